@@ -1,0 +1,47 @@
+# Front door: `make play` and `make test` work on a fresh Debian 12 machine.
+PRESET ?= release
+BUILD_DIR := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
+
+# Debian packages the build needs; missing ones are installed with apt-get.
+PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev nlohmann-json3-dev libcli11-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev
+
+SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
+
+.PHONY: deps configure build play test bench check format tidy clean
+
+deps:
+	@missing="$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done)"; \
+	if [ -n "$$missing" ]; then \
+		echo "Installing missing packages:" $$missing; \
+		$(SUDO) apt-get update -qq && \
+		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+configure: deps
+	@[ -f $(BUILD_DIR)/build.ninja ] || cmake --preset $(PRESET)
+
+build: configure
+	cmake --build --preset $(PRESET)
+
+play: build
+	./$(BUILD_DIR)/tramvale
+
+test: build
+	ctest --preset $(PRESET)
+
+bench: build
+	./$(BUILD_DIR)/bench/tramvale_bench
+
+# The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+check:
+	$(MAKE) test PRESET=asan
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+tidy: configure
+	git ls-files 'engine/*.cpp' 'game/*.cpp' | xargs clang-tidy -p $(BUILD_DIR) --quiet
+
+clean:
+	rm -rf build build-debug build-asan

@@ -1,0 +1,53 @@
+#include "engine/app/Engine.h"
+
+#include "engine/log/Log.h"
+#include "engine/pool/Pool.h"
+#include "engine/routine/Routines.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+Engine::Engine() {
+    ResetServices();
+}
+
+Engine::~Engine() {
+    ResetServices();
+}
+
+void Engine::ResetServices() {
+    SceneManager::Reset();  // runs the destroy hooks while the rest still works
+    Routines::Reset();
+    Pool::Reset();
+    Lifecycle::Reset();
+    Time::Reset();
+    Log::Reset();
+}
+
+void Engine::Frame(double unscaledDelta, const std::function<void()>& draw) {
+    SceneManager::BeginFrame();
+    Time::BeginFrame(unscaledDelta);
+    while (Time::BeginFixedStep()) {
+        Lifecycle::RunFixedUpdate();
+        Time::EndFixedStep();
+    }
+    Lifecycle::RunStart();
+    Lifecycle::RunUpdate();
+    Routines::ResumeFrame();
+    Lifecycle::RunLateUpdate();
+    if (draw) draw();
+    Routines::ResumeEndOfFrame();
+    Lifecycle::FlushDestroyed();
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    Lifecycle::SendApplicationPause(paused);
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    Lifecycle::SendApplicationFocus(focused);
+}
+
+}  // namespace engine

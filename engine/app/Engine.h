@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+// Owns the frame loop. Constructing an Engine gives a fresh run: every engine
+// service starts empty, and destroying it destroys every scene and routine, so each
+// test can have its own.
+//
+// Frame order (tests rely on it):
+//   1. scene loads asked for since the last frame are carried out
+//   2. input: the host reads its events before calling Frame
+//   3. fixed steps, 0.02 s each, as many as the accumulated scaled time holds; in each:
+//      FixedUpdate of every started, active component in creation order
+//   4. Start of every component enabled since the last pass, before its first Update
+//      (so a component first steps physics in the frame after its Start)
+//   5. Update, in creation order
+//   6. routines, and the deferred actions that run on them
+//   7. LateUpdate, in creation order
+//   8. draw
+//   9. end-of-frame routines
+//  10. destruction asked for during the frame: OnDisable, then OnDestroy, then gone
+class Engine {
+  public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void Frame(double unscaledDelta, const std::function<void()>& draw = {});
+    // The app goes to the background or comes back (a phone's pause, a desktop quit).
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+
+  private:
+    static void ResetServices();
+};
+
+}  // namespace engine

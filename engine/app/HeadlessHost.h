@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/app/Engine.h"
+
+namespace engine {
+
+// Runs frames of exactly 1/60 s with no window, as fast as the machine allows, so a
+// run gives the same result every time.
+class HeadlessHost {
+  public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    explicit HeadlessHost(Engine& engine) : engine(engine) {}
+    // Runs frames until `stop` answers true (asked before each frame).
+    void Run(const std::function<bool()>& stop);
+
+  private:
+    Engine& engine;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/app/Engine.h"
+#include "engine/math/Rgba.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+struct WindowSettings {
+    std::string title = "Tramvale";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    Rgba clearColor{0.56f, 0.71f, 0.45f, 1};
+};
+
+// A resizable desktop window that runs frames in real time and presents them.
+class WindowedHost {
+  public:
+    WindowedHost(Engine& engine, WindowSettings settings);
+    ~WindowedHost();
+    WindowedHost(const WindowedHost&) = delete;
+    WindowedHost& operator=(const WindowedHost&) = delete;
+
+    // False with `error` set when no window could be opened.
+    bool Open(std::string& error);
+    // Runs until the window is closed or `stop` answers true.
+    void Run(const std::function<bool()>& stop);
+
+  private:
+    bool PollEvents();
+    void Present();
+    void Pace(uint64_t frameStart);
+
+    Engine& engine;
+    WindowSettings settings;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool vsync = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include "engine/scene/Lifecycle.h"
+
+#include <algorithm>
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    std::vector<Component*> all;  // creation order; nullptr where one was destroyed
+    std::vector<ObjectRef<Component>> pendingStart;
+    std::vector<ObjectRef<Component>> startBatch;
+    std::vector<ObjectRef<SceneObject>> pendingDestroyObjects;
+    std::vector<ObjectRef<Component>> pendingDestroyComponents;
+    std::vector<ObjectRef<Component>> batched;
+    int batchDepth = 0;
+    bool holes = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+void Lifecycle::Register(Component& component) {
+    component.slot = S().all.size();
+    S().all.push_back(&component);
+}
+
+void Lifecycle::Forget(Component& component) {
+    State& s = S();
+    if (component.slot < s.all.size() && s.all[component.slot] == &component) {
+        s.all[component.slot] = nullptr;
+        s.holes = true;
+    }
+}
+
+AwakeBatch::AwakeBatch() {
+    ++S().batchDepth;
+}
+
+AwakeBatch::~AwakeBatch() {
+    State& s = S();
+    if (--s.batchDepth > 0) return;
+    auto batched = std::move(s.batched);
+    s.batched.clear();
+    for (const auto& ref : batched)
+        if (Component* c = ref.Get()) Lifecycle::Refresh(*c);
+}
+
+void Lifecycle::Refresh(Component& c) {
+    if (S().batchDepth > 0) {
+        S().batched.emplace_back(&c);
+        return;
+    }
+    bool active = c.owner->ActiveInHierarchy();
+    if (!c.awoken && active) {
+        c.awoken = true;
+        c.Awake();
+        active = c.owner->ActiveInHierarchy();
+    }
+    bool wanted = c.awoken && c.enabled && active;
+    if (wanted && !c.enableHookCalled) {
+        c.enableHookCalled = true;
+        if (!c.started && !c.startQueued) {
+            c.startQueued = true;
+            S().pendingStart.emplace_back(&c);
+        }
+        c.OnEnable();
+    } else if (!wanted && c.enableHookCalled) {
+        c.enableHookCalled = false;
+        c.OnDisable();
+    }
+}
+
+template <class Hook>
+void Lifecycle::ForEachStarted(Hook hook) {
+    // Index loop, reading the list afresh: hooks may add components, which are not
+    // started yet and so are skipped.
+    std::vector<Component*>& all = S().all;
+    for (size_t i = 0; i < all.size(); ++i) {
+        Component* c = all[i];
+        if (c && c->started && c->enableHookCalled) hook(*c);
+    }
+}
+
+void Lifecycle::RunFixedUpdate() {
+    ForEachStarted([](Component& c) { c.FixedUpdate(); });
+}
+
+void Lifecycle::RunStart() {
+    State& s = S();
+    // Starts may create components that start in this same pass.
+    while (!s.pendingStart.empty()) {
+        s.startBatch.swap(s.pendingStart);
+        for (const auto& ref : s.startBatch) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            c->startQueued = false;
+            if (c->enableHookCalled && !c->started) {
+                c->started = true;
+                c->Start();
+            }
+        }
+        s.startBatch.clear();
+    }
+}
+
+void Lifecycle::RunUpdate() {
+    ForEachStarted([](Component& c) { c.Update(); });
+}
+
+void Lifecycle::RunLateUpdate() {
+    ForEachStarted([](Component& c) { c.LateUpdate(); });
+}
+
+void Lifecycle::SendApplicationPause(bool paused) {
+    ForEachStarted([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Lifecycle::SendApplicationFocus(bool focused) {
+    ForEachStarted([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Lifecycle::RequestDestroy(SceneObject& object) {
+    if (object.destroyRequested) return;
+    object.destroyRequested = true;
+    S().pendingDestroyObjects.emplace_back(&object);
+}
+
+void Lifecycle::RequestDestroy(Component& component) {
+    if (component.destroyRequested) return;
+    component.destroyRequested = true;
+    S().pendingDestroyComponents.emplace_back(&component);
+}
+
+void Lifecycle::FlushDestroyed() {
+    State& s = S();
+    // Destroy hooks may ask for more destruction; keep going until none is left.
+    while (!s.pendingDestroyObjects.empty() || !s.pendingDestroyComponents.empty()) {
+        auto components = std::move(s.pendingDestroyComponents);
+        s.pendingDestroyComponents.clear();
+        for (const auto& ref : components)
+            if (Component* c = ref.Get()) DestroyComponentNow(*c);
+        auto objects = std::move(s.pendingDestroyObjects);
+        s.pendingDestroyObjects.clear();
+        for (const auto& ref : objects)
+            if (SceneObject* o = ref.Get()) DestroyImmediate(*o);
+    }
+    if (s.holes) {
+        std::erase(s.all, nullptr);
+        for (size_t i = 0; i < s.all.size(); ++i) s.all[i]->slot = i;
+        s.holes = false;
+    }
+}
+
+void Lifecycle::DestroyComponentNow(Component& c) {
+    if (c.enableHookCalled) {
+        c.enableHookCalled = false;
+        c.OnDisable();
+    }
+    if (c.awoken) c.OnDestroy();
+    auto& list = c.owner->components;
+    std::erase_if(list, [&](const auto& owned) { return owned.get() == &c; });
+}
+
+void Lifecycle::DisableHooks(SceneObject& object) {
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        Component& c = *object.components[i];
+        if (c.enableHookCalled) {
+            c.enableHookCalled = false;
+            c.OnDisable();
+        }
+    }
+    for (size_t i = 0; i < object.children.size(); ++i) DisableHooks(*object.children[i]);
+}
+
+void Lifecycle::DestroyHooks(SceneObject& object) {
+    object.destroyRequested = true;
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        Component& c = *object.components[i];
+        c.destroyRequested = true;
+        if (c.awoken) c.OnDestroy();
+    }
+    for (size_t i = 0; i < object.children.size(); ++i) DestroyHooks(*object.children[i]);
+}
+
+void Lifecycle::DestroyImmediate(SceneObject& object) {
+    ObjectRef<SceneObject> ref(&object);
+    DisableHooks(object);
+    DestroyHooks(object);
+    if (!ref) return;  // a hook already took it down
+    std::unique_ptr<SceneObject> owned =
+        object.parent ? object.parent->Release(object) : object.scene->Release(object);
+    owned.reset();
+}
+
+size_t Lifecycle::ComponentCount() {
+    return static_cast<size_t>(
+        std::count_if(S().all.begin(), S().all.end(), [](Component* c) { return c != nullptr; }));
+}
+
+void Lifecycle::Reset() {
+    S() = State{};
+}
+
+}  // namespace engine

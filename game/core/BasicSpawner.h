@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+// Holds the templates that many objects share: the path connector and crash debris.
+class BasicSpawner : public Singleton<BasicSpawner> {
+  public:
+    const engine::Template<engine::SceneObject>* pathConnectorTemplate = nullptr;
+    const engine::Template<engine::SceneObject>* debrisTemplate = nullptr;
+
+    // None when the scene has no BasicSpawner.
+    static const engine::Template<engine::SceneObject>* PathConnectorTemplate();
+    static const engine::Template<engine::SceneObject>* DebrisTemplate();
+};
+
+}  // namespace game

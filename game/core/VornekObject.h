@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+
+// The host of the services that live for the whole run; it survives scene loads.
+class VornekObject {
+  public:
+    // Created on first use as "VornekObject".
+    static engine::SceneObject& MainObject();
+};
+
+}  // namespace game

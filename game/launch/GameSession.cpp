@@ -1,0 +1,88 @@
+#include "game/launch/GameSession.h"
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+#include "engine/app/Engine.h"
+#include "engine/app/HeadlessHost.h"
+#include "engine/app/WindowedHost.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/random/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "game/core/SaveLogsToFile.h"
+#include "game/launch/RunReport.h"
+#include "game/scenes/SceneTable.h"
+
+namespace game {
+namespace {
+
+uint32_t ClockSeed() {
+    return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// Half a frame of slack, so that 120 frames of 1/60 s count as 2 s despite rounding.
+std::function<bool()> StopCondition(const LaunchOptions& options) {
+    double limit = options.runSeconds.value_or(GameSession::kLongestHeadlessRun);
+    bool bounded = options.headless || options.runSeconds.has_value();
+    return [limit, bounded] {
+        if (!bounded) return false;
+        constexpr double kSlack = 0.5 / 60;
+        // Real time bounds a run whose game time stands still (time scale 0).
+        return engine::Time::GameTime() + kSlack >= limit ||
+               engine::Time::RealTime() + kSlack >= GameSession::kLongestHeadlessRun;
+    };
+}
+
+}  // namespace
+
+int GameSession::Run(const LaunchOptions& options) {
+    std::string error;
+    if (!options.dataDir.empty() && !engine::DataFolder::Set(options.dataDir, error)) {
+        std::fprintf(stderr, "tramvale: --data-dir: %s\n", error.c_str());
+        return 2;
+    }
+    engine::Engine engine;
+    engine::Random::Seed(options.seed.value_or(options.headless ? 1 : ClockSeed()));
+    SceneTable::RegisterAll();
+    engine::SceneObject::Create("Logs").AddComponent<SaveLogsToFile>();
+    engine::SceneManager::LoadScene(SceneTable::kPreload);
+
+    if (options.headless) {
+        engine::HeadlessHost(engine).Run(StopCondition(options));
+    } else {
+        engine::WindowSettings settings;
+        settings.width = options.width;
+        settings.height = options.height;
+        settings.fullscreen = options.fullscreen;
+        engine::WindowedHost host(engine, settings);
+        if (!host.Open(error)) {
+            std::fprintf(stderr, "tramvale: %s\n", error.c_str());
+            return 1;
+        }
+        host.Run(StopCondition(options));
+    }
+    // Closing is the last trip to the background: what is kept on pause gets written.
+    engine.SendApplicationPause(true);
+
+    nlohmann::json report = RunReport::Collect();
+    if (!options.reportPath.empty() && !RunReport::Write(report, options.reportPath, error)) {
+        std::fprintf(stderr, "tramvale: --report: %s\n", error.c_str());
+        return 2;
+    }
+    return 0;
+}
+
+int GameSession::Main(int argc, const char* const* argv) {
+    ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+    if (!parsed.options) {
+        std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+        if (parsed.exitCode != 0) std::fputc('\n', stderr);
+        return parsed.exitCode;
+    }
+    return Run(*parsed.options);
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#include "game/launch/LaunchOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <vector>
+
+namespace game {
+namespace {
+
+// Options whose features have not landed yet: accepted, then refused plainly.
+struct Pending {
+    const char* name;
+    const char* help;
+    bool takesValue;
+};
+
+constexpr Pending kPending[] = {
+    {"--scene", "start in scene N", true},
+    {"--level", "start in level N (1-30)", true},
+    {"--tutorial", "start in the tutorial", false},
+    {"--menu", "start in the main menu", false},
+    {"--mode", "game mode: timed or endless", true},
+    {"--input", "scripted pointer input (JSON lines)", true},
+    {"--trace", "one JSON line per physics step", true},
+    {"--screenshot", "write a PNG of the frame at --screenshot-at", true},
+    {"--screenshot-at", "game time of the screenshot", true},
+    {"--record", "write the run's pointer input", true},
+    {"--level-file", "play a level file", true},
+    {"--dump-tracks", "print the level's sampled tracks and exit", false},
+};
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+    LaunchOptions options;
+    CLI::App app{"Tramvale, a train-route puzzle game", "tramvale"};
+    app.set_version_flag("--version", std::string("tramvale ") + TRAMVALE_VERSION);
+    app.add_flag("--headless", options.headless, "no window, no audio: fixed 1/60 s frames");
+    uint32_t seed = 0;
+    CLI::Option* seedOption = app.add_option("--seed", seed, "seed of the random generator");
+    double runSeconds = 0;
+    CLI::Option* runOption =
+        app.add_option("--run-seconds", runSeconds, "stop after T s of game time")
+            ->check(CLI::NonNegativeNumber);
+    app.add_option("--report", options.reportPath, "write the run report to FILE (- for stdout)");
+    app.add_option("--data-dir", options.dataDir, "folder for saves and logs");
+    std::string size;
+    CLI::Option* sizeOption = app.add_option("--size", size, "window size WxH (default 1280x720)");
+    app.add_flag("--fullscreen", options.fullscreen, "start fullscreen");
+
+    std::vector<std::string> pendingValues(std::size(kPending));
+    std::vector<CLI::Option*> pendingOptions;
+    for (size_t i = 0; i < std::size(kPending); ++i) {
+        const Pending& p = kPending[i];
+        pendingOptions.push_back(p.takesValue ? app.add_option(p.name, pendingValues[i], p.help)
+                                              : app.add_flag(p.name, p.help));
+    }
+
+    ParsedCommandLine result;
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        result.output = app.help();
+        return result;
+    } catch (const CLI::CallForVersion&) {
+        result.output = std::string("tramvale ") + TRAMVALE_VERSION + "\n";
+        return result;
+    } catch (const CLI::ParseError& e) {
+        result.exitCode = 2;
+        result.output = std::string("tramvale: ") + e.what() + " (see --help)";
+        return result;
+    }
+    for (size_t i = 0; i < std::size(kPending); ++i) {
+        if (pendingOptions[i]->count() == 0) continue;
+        result.exitCode = 2;
+        result.output = std::string("tramvale: ") + kPending[i].name + ": not available yet";
+        return result;
+    }
+    if (seedOption->count()) options.seed = seed;
+    if (runOption->count()) options.runSeconds = runSeconds;
+    if (sizeOption->count()) {
+        int w = 0, h = 0;
+        char x = 0, extra = 0;
+        if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 64 ||
+            h < 64) {
+            result.exitCode = 2;
+            result.output =
+                "tramvale: --size: expected WxH with both at least 64, got '" + size + "'";
+            return result;
+        }
+        options.width = w;
+        options.height = h;
+    }
+    result.options = options;
+    return result;
+}
+
+}  // namespace game

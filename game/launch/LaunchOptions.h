@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace game {
+
+// What the command line asked for.
+struct LaunchOptions {
+    bool headless = false;
+    std::optional<uint32_t> seed;
+    std::optional<double> runSeconds;
+    std::string reportPath;  // "-" for standard output
+    std::string dataDir;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+};
+
+struct ParsedCommandLine {
+    std::optional<LaunchOptions> options;  // none: exit with `exitCode` after printing `output`
+    int exitCode = 0;
+    std::string output;  // help or version text (stdout), or a one-line reason (stderr)
+};
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace game

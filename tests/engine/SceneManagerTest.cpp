@@ -1,0 +1,130 @@
+#include "engine/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/ObjectRef.h"
+#include "engine/scene/SceneObject.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::LoadSceneMode;
+using engine::Scene;
+using engine::SceneManager;
+using engine::SceneObject;
+
+class SceneManagerTest : public testing_support::EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        for (int i = 0; i < 3; ++i)
+            SceneManager::Register(i, "S" + std::to_string(i), [i](Scene&) {
+                SceneObject::Create("Root" + std::to_string(i));
+            });
+    }
+};
+
+TEST_F(SceneManagerTest, SingleLoadReplacesEveryLoadedSceneAndAnnouncesTheNewActiveOne) {
+    std::vector<std::string> announced;
+    SceneManager::OnActiveSceneChanged().Subscribe(
+        [&](Scene& s) { announced.push_back(s.Name()); });
+    SceneManager::LoadScene(0);
+    Frame();
+    SceneManager::LoadScene(1, LoadSceneMode::Additive);
+    Frame();
+    ASSERT_EQ(SceneManager::LoadedSceneCount(), 2u);
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "S0")
+        << "an additive load keeps the active scene";
+    EXPECT_NE(SceneManager::LoadedScene(1).FindRoot("Root1"), nullptr)
+        << "built into the added scene";
+
+    SceneManager::LoadScene(2);
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "S0") << "loads wait for the next frame";
+    Frame();
+    ASSERT_EQ(SceneManager::LoadedSceneCount(), 1u);
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "S2");
+    EXPECT_EQ(SceneManager::ActiveScene().RootCount(), 1u);
+    EXPECT_EQ(announced, (std::vector<std::string>{"S0", "S2"}));
+}
+
+TEST_F(SceneManagerTest, BackgroundLoadTakesAFewFramesThenCompletesOnce) {
+    auto operation = SceneManager::LoadSceneAsync(1);
+    int completed = 0;
+    operation->OnCompleted.Subscribe([&] { ++completed; });
+    std::vector<float> progress;
+    for (int i = 0; i < SceneManager::kBackgroundLoadFrames && !operation->IsDone(); ++i) {
+        Frame();
+        progress.push_back(operation->Progress());
+    }
+    EXPECT_FALSE(operation->IsDone());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_LT(progress.back(), 1.0f);
+    Frame();
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_EQ(operation->Progress(), 1.0f);
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "S1");
+    Frames(3);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(SceneManagerTest, PersistentObjectsSurviveLoadsAndUnknownScenesAreRefused) {
+    SceneManager::LoadScene(0);
+    Frame();
+    SceneObject& keeper = SceneObject::Create("Keeper");
+    SceneObject& child = SceneObject::Create("Child", &keeper);
+    SceneManager::DontDestroyOnLoad(child);  // takes the whole tree from its root
+    engine::ObjectRef<SceneObject> keeperRef(&keeper), childRef(&child);
+    int errors = 0;
+    engine::Log::OnMessage().Subscribe(
+        [&](const engine::LogMessage& m) { errors += m.type == engine::LogType::Error; });
+    SceneManager::LoadScene(99);
+    SceneManager::LoadScene(1);
+    Frame();
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "S1");
+    EXPECT_TRUE(keeperRef && childRef);
+    EXPECT_EQ(&keeper.GetScene(), &SceneManager::PersistentScene());
+    EXPECT_EQ(&child.GetScene(), &SceneManager::PersistentScene());
+}
+
+class Marker : public engine::Component {};
+class Other : public engine::Component {};
+
+TEST_F(SceneManagerTest, ComponentLookupSearchesTheObjectThenChildrenOrParents) {
+    SceneObject& root = SceneObject::Create("Root");
+    SceneObject& middle = SceneObject::Create("Middle", &root);
+    SceneObject& leaf = SceneObject::Create("Leaf", &middle);
+    Marker& onLeaf = leaf.AddComponent<Marker>();
+    Marker& onRoot = root.AddComponent<Marker>();
+    middle.AddComponent<Other>();
+
+    EXPECT_EQ(root.GetComponentInChildren<Marker>(), &onRoot) << "self first";
+    EXPECT_EQ(middle.GetComponentInChildren<Marker>(), &onLeaf);
+    EXPECT_EQ(middle.GetComponentInParent<Marker>(), &onRoot);
+    EXPECT_EQ(leaf.GetComponentInParent<Other>(), middle.GetComponent<Other>());
+    EXPECT_EQ(root.GetComponent<Other>(), nullptr);
+    leaf.SetActive(false);
+    EXPECT_EQ(middle.GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(middle.GetComponentInChildren<Marker>(true), &onLeaf);
+}
+
+TEST_F(SceneManagerTest, ReparentingKeepsTheWorldPlaceUnlessAskedNotTo) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.transform.SetPosition({2, 0});
+    parent.transform.SetRotation(engine::Quat::Euler(90));
+    SceneObject& object = SceneObject::Create("Object");
+    object.transform.SetPosition({2, 1});
+    object.SetParent(&parent);
+    EXPECT_NEAR(object.transform.LocalPosition().x, 1, 1e-5);
+    EXPECT_NEAR(object.transform.LocalPosition().y, 0, 1e-5);
+    EXPECT_NEAR(object.transform.Position().y, 1, 1e-5);
+    EXPECT_NEAR(object.transform.Right().x, 1, 1e-5) << "keeps its world rotation too";
+    EXPECT_NEAR(object.transform.LocalRotation().z, -90, 1e-5);
+    object.SetParent(nullptr, false);
+    EXPECT_NEAR(object.transform.Position().x, 1, 1e-5);
+}
+
+}  // namespace

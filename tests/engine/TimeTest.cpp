@@ -1,0 +1,52 @@
+#include "engine/time/Time.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/SceneObject.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Time;
+
+class StepCounter : public engine::Component {
+  public:
+    int steps = 0;
+    void FixedUpdate() override {
+        ++steps;
+        EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.02f);
+    }
+};
+
+class TimeTest : public testing_support::EngineFixture {};
+
+struct ScaleCase {
+    float scale;
+    int expectedSteps;  // in one second of 1/60 s frames
+    double expectedGameTime;
+};
+
+TEST_F(TimeTest, TimeScaleDrivesGameTimeAndPhysicsStepsButNotRealTime) {
+    for (ScaleCase c : {ScaleCase{1, 50, 1.0}, ScaleCase{0.5f, 25, 0.5}, ScaleCase{0, 0, 0.0}}) {
+        SCOPED_TRACE(c.scale);
+        engine = std::make_unique<engine::Engine>();
+        StepCounter& counter = engine::SceneObject::Create("C").AddComponent<StepCounter>();
+        Frame();  // the counter's Start
+        double realStart = Time::RealTime();
+        double gameStart = Time::GameTime();
+        counter.steps = 0;
+        Time::SetTimeScale(c.scale);
+        Frames(60);
+        EXPECT_NEAR(counter.steps, c.expectedSteps, 1);
+        EXPECT_NEAR(Time::GameTime() - gameStart, c.expectedGameTime, 1e-6);
+        EXPECT_NEAR(Time::RealTime() - realStart, 1.0, 1e-6);
+        EXPECT_FLOAT_EQ(Time::DeltaTime(), static_cast<float>(c.scale / 60.0));
+    }
+}
+
+TEST_F(TimeTest, ALongStallIsNotCaughtUpInOneFrame) {
+    Frame(5.0);
+    EXPECT_NEAR(Time::GameTime(), Time::kMaximumDeltaTime, 1e-9);
+}
+
+}  // namespace
