@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/pool/Pool.h"
+#include "engine/random/Random.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
@@ -24,6 +25,7 @@ void Engine::ResetServices() {
     Lifecycle::Reset();
     Time::Reset();
     Log::Reset();
+    Random::Seed(1);
 }
 
 void Engine::Frame(double unscaledDelta, const std::function<void()>& draw) {

@@ -1,0 +1,76 @@
+// The tramvale command line, as tools and checks drive it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/launch/GameSession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int RunTramvale(std::vector<std::string> args) {
+    args.insert(args.begin(), "tramvale");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    return game::GameSession::Main(static_cast<int>(argv.size()), argv.data());
+}
+
+class CommandLineTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("tramvale-cli-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    fs::path folder;
+};
+
+TEST_F(CommandLineTest, AHeadlessRunStopsOnTimeAndReports) {
+    fs::path report = folder / "report.json";
+    ASSERT_EQ(RunTramvale({"--headless", "--run-seconds", "2", "--report", report.string(),
+                           "--data-dir", (folder / "data").string()}),
+              0);
+    nlohmann::json r = nlohmann::json::parse(std::ifstream(report));
+    EXPECT_NEAR(r["simSeconds"].get<double>(), 2.0, 1.0 / 60);
+    EXPECT_NEAR(r["frames"].get<int>(), 120, 1);
+    EXPECT_TRUE(r["result"].is_null());
+    EXPECT_TRUE(fs::exists(folder / "data" / "tramvale_log.txt")) << "closing writes the log";
+}
+
+TEST_F(CommandLineTest, BadOrUnfinishedRequestsExitWithStatusTwo) {
+    fs::path aFile = folder / "file";
+    std::ofstream(aFile) << "x";
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"--headless", "--run-seconds", "soon"},
+        {"--headless", "--size", "800by600"},
+        {"--headless", "--level", "1"},
+        {"--headless", "--dump-tracks"},
+        {"--headless", "--data-dir", (aFile / "sub").string()},
+        {"--headless", "--run-seconds", "0", "--report", (folder / "missing" / "r.json").string()},
+    };
+    for (const auto& args : cases) {
+        testing::internal::CaptureStderr();
+        int status = RunTramvale(args);
+        std::string reason = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 2) << args.back();
+        EXPECT_EQ(std::count(reason.begin(), reason.end(), '\n'), 1) << "one line: " << reason;
+    }
+}
+
+TEST_F(CommandLineTest, HelpAndVersionExitCleanly) {
+    for (const char* flag : {"--help", "--version"}) {
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(RunTramvale({flag}), 0);
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("tramvale"), std::string::npos);
+    }
+}
+
+}  // namespace
