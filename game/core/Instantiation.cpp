@@ -1,7 +1,6 @@
 #include "game/core/Instantiation.h"
 
-#include "engine/scene/ObjectRef.h"
-#include "game/core/DeferredFunctions.h"
+#include "game/core/ObjectDelay.h"
 
 namespace game {
 
@@ -9,10 +8,8 @@ engine::SceneObject& Instantiation::CopyAndDelete(const engine::TemplateBase& ma
                                                   engine::Vec3 position, engine::Quat rotation,
                                                   engine::SceneObject* parent, float deleteAfter) {
     engine::SceneObject& copy = main.Instantiate(position, rotation, parent);
-    engine::ObjectRef<engine::SceneObject> ref(&copy);
-    DeferredFunctions::WaitFor(deleteAfter, [ref] {
-        if (engine::SceneObject* o = ref.Get()) engine::SceneObject::Destroy(*o);
-    });
+    ActOnObjectAfter(copy, deleteAfter,
+                     [](engine::SceneObject& o) { engine::SceneObject::Destroy(o); });
     return copy;
 }
 

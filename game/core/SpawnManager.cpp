@@ -2,6 +2,7 @@
 
 #include "engine/pool/Pool.h"
 #include "game/core/ISpawnable.h"
+#include "game/core/ObjectDelay.h"
 
 namespace game {
 
@@ -36,25 +37,12 @@ void SpawnManager::DespawnAsDeclared(engine::SceneObject& object, float delay) {
 }
 
 void SpawnManager::PoolAfter(engine::SceneObject& object, float delay) {
-    if (delay <= 0) {
-        engine::Pool::Despawn(object);
-        return;
-    }
-    engine::ObjectRef<engine::SceneObject> ref(&object);
-    DeferredFunctions::WaitFor(delay, [ref] {
-        if (engine::SceneObject* o = ref.Get()) engine::Pool::Despawn(*o);
-    });
+    ActOnObjectAfter(object, delay, [](engine::SceneObject& o) { engine::Pool::Despawn(o); });
 }
 
 void SpawnManager::DestroyAfter(engine::SceneObject& object, float delay) {
-    if (delay <= 0) {
-        engine::SceneObject::Destroy(object);
-        return;
-    }
-    engine::ObjectRef<engine::SceneObject> ref(&object);
-    DeferredFunctions::WaitFor(delay, [ref] {
-        if (engine::SceneObject* o = ref.Get()) engine::SceneObject::Destroy(*o);
-    });
+    ActOnObjectAfter(object, delay,
+                     [](engine::SceneObject& o) { engine::SceneObject::Destroy(o); });
 }
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "game/core/DeferredFunctions.h"
 
 namespace game {
 
