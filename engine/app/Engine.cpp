@@ -1,6 +1,7 @@
 #include "engine/app/Engine.h"
 
 #include "engine/log/Log.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/pool/Pool.h"
 #include "engine/random/Random.h"
 #include "engine/routine/Routines.h"
@@ -22,6 +23,7 @@ void Engine::ResetServices() {
     SceneManager::Reset();  // runs the destroy hooks while the rest still works
     Routines::Reset();
     Pool::Reset();
+    Physics2D::Reset();
     Lifecycle::Reset();
     Time::Reset();
     Log::Reset();
@@ -33,6 +35,7 @@ void Engine::Frame(double unscaledDelta, const std::function<void()>& draw) {
     Time::BeginFrame(unscaledDelta);
     while (Time::BeginFixedStep()) {
         Lifecycle::RunFixedUpdate();
+        Physics2D::Step(Time::FixedDeltaTime());
         Time::EndFixedStep();
     }
     Lifecycle::RunStart();

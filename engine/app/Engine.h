@@ -12,7 +12,8 @@ namespace engine {
 //   1. scene loads asked for since the last frame are carried out
 //   2. input: the host reads its events before calling Frame
 //   3. fixed steps, 0.02 s each, as many as the accumulated scaled time holds; in each:
-//      FixedUpdate of every started, active component in creation order
+//      FixedUpdate of every started, active component in creation order, then the
+//      physics world step, then trigger enter, stay and exit
 //   4. Start of every component enabled since the last pass, before its first Update
 //      (so a component first steps physics in the frame after its Start)
 //   5. Update, in creation order

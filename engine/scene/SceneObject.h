@@ -58,6 +58,10 @@ class SceneObject : public EngineObject {
         return component;
     }
 
+    // Without allocating: for engine loops that visit every component.
+    size_t ComponentCount() const { return components.size(); }
+    Component& ComponentAt(size_t i) const { return *components[i]; }
+
     // Lookups cast each component; cache what you find when you are created.
     template <class T>
     T* GetComponent() const {

@@ -1,0 +1,356 @@
+#include "engine/physics/Physics2D.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_distance.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/ObjectRef.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+bool InMask(const Collider2D& c, uint32_t mask) { return (mask >> c.Object().Layer()) & 1u; }
+
+struct LayerMatrix {
+    std::array<uint32_t, 32> collides;
+    LayerMatrix() { collides.fill(Physics2D::kAllLayers); }
+};
+
+LayerMatrix& Matrix() {
+    static LayerMatrix matrix;
+    return matrix;
+}
+
+class LayerFilter : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        return Physics2D::LayersCollide(ColliderOf(a)->Object().Layer(),
+                                        ColliderOf(b)->Object().Layer());
+    }
+};
+
+struct Pair {
+    ObjectRef<Collider2D> a;
+    ObjectRef<Collider2D> b;
+    bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+};
+
+// Box2D reports trigger contacts inside its step (and when fixtures go away); they
+// wait here until the step is over.
+class TriggerListener : public b2ContactListener {
+public:
+    std::vector<Pair> begun, ended, touching;
+    TriggerListener() {
+        begun.reserve(64);
+        ended.reserve(64);
+        touching.reserve(256);
+    }
+    void BeginContact(b2Contact* contact) override { Note(contact, begun); }
+    void EndContact(b2Contact* contact) override { Note(contact, ended); }
+
+private:
+    static void Note(b2Contact* contact, std::vector<Pair>& into) {
+        b2Fixture* a = contact->GetFixtureA();
+        b2Fixture* b = contact->GetFixtureB();
+        if (a->IsSensor() || b->IsSensor()) into.push_back({ColliderOf(a), ColliderOf(b)});
+    }
+};
+
+struct World {
+    b2World world{b2Vec2(0, 0)};
+    LayerFilter filter;
+    TriggerListener listener;
+    std::vector<Rigidbody2D*> bodies;
+    std::vector<Collider2D*> colliders;
+    World() {
+        world.SetContactFilter(&filter);
+        world.SetContactListener(&listener);
+        bodies.reserve(64);
+        colliders.reserve(128);
+    }
+};
+
+std::map<const Scene*, std::unique_ptr<World>>& Worlds() {
+    static std::map<const Scene*, std::unique_ptr<World>> worlds;
+    return worlds;
+}
+
+World& WorldFor(const Scene& scene) {
+    auto& slot = Worlds()[&scene];
+    if (!slot) slot = std::make_unique<World>();
+    return *slot;
+}
+
+// Worlds whose scene has gone leave when a step begins, never from inside a hook.
+void DropEmptyWorlds() {
+    std::erase_if(Worlds(), [](const auto& entry) {
+        return entry.second->bodies.empty() && entry.second->colliders.empty();
+    });
+}
+
+enum class Contact { Enter, Stay, Exit };
+
+void Send(Collider2D& self, Collider2D& other, Contact kind) {
+    auto deliver = [&](SceneObject& object) {
+        for (size_t i = 0; i < object.ComponentCount(); ++i) {
+            Component& c = object.ComponentAt(i);
+            if (!c.IsActiveAndEnabled()) continue;
+            if (kind == Contact::Enter) c.OnTriggerEnter(other);
+            if (kind == Contact::Stay) c.OnTriggerStay(other);
+            if (kind == Contact::Exit) c.OnTriggerExit(other);
+        }
+    };
+    ObjectRef<SceneObject> bodyObject =
+        self.AttachedRigidbody() ? &self.AttachedRigidbody()->Object() : nullptr;
+    deliver(self.Object());
+    if (SceneObject* b = bodyObject.Get(); b && b != &self.Object()) deliver(*b);
+}
+
+void SendBoth(const Pair& pair, Contact kind) {
+    Collider2D* a = pair.a.Get();
+    Collider2D* b = pair.b.Get();
+    if (!a || !b) return;  // a side that is gone hears nothing more
+    Send(*a, *b, kind);
+    if (pair.b.Get() && pair.a.Get()) Send(*b, *a, kind);
+}
+
+void DispatchTriggers(TriggerListener& l) {
+    size_t before = l.touching.size();
+    // Copies: hooks may destroy fixtures, which lands more contacts in the lists.
+    for (size_t i = 0; i < l.begun.size(); ++i) {
+        Pair pair = l.begun[i];
+        if (std::find(l.touching.begin(), l.touching.end(), pair) == l.touching.end())
+            l.touching.push_back(pair);
+        SendBoth(pair, Contact::Enter);
+    }
+    l.begun.clear();
+    for (size_t i = 0; i < before && i < l.touching.size(); ++i) {
+        Pair pair = l.touching[i];
+        SendBoth(pair, Contact::Stay);
+    }
+    for (size_t i = 0; i < l.ended.size(); ++i) {
+        Pair pair = l.ended[i];
+        std::erase(l.touching, pair);
+        SendBoth(pair, Contact::Exit);
+    }
+    l.ended.clear();
+}
+
+// Sorts hits nearest first and keeps each collider's nearest hit only.
+int NearestEach(std::vector<RaycastHit2D>& found, std::span<RaycastHit2D> results) {
+    std::sort(found.begin(), found.end(),
+              [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.distance < y.distance; });
+    int count = 0;
+    for (const RaycastHit2D& hit : found) {
+        if (count == static_cast<int>(results.size())) break;
+        bool seen = std::any_of(results.begin(), results.begin() + count,
+                                [&](const RaycastHit2D& h) { return h.collider == hit.collider; });
+        if (!seen) results[count++] = hit;
+    }
+    return count;
+}
+
+// Reused between queries, so a query allocates nothing once warm.
+std::vector<RaycastHit2D>& HitScratch() {
+    static std::vector<RaycastHit2D> scratch = [] {
+        std::vector<RaycastHit2D> v;
+        v.reserve(Physics2D::kMaxQueryHits * 4);
+        return v;
+    }();
+    scratch.clear();
+    return scratch;
+}
+
+}  // namespace
+
+void Physics2D::SetLayerCollision(int layerA, int layerB, bool collide) {
+    auto set = [collide](uint32_t& row, int bit) {
+        row = collide ? row | (1u << bit) : row & ~(1u << bit);
+    };
+    set(Matrix().collides[layerA], layerB);
+    set(Matrix().collides[layerB], layerA);
+}
+
+bool Physics2D::LayersCollide(int layerA, int layerB) {
+    return (Matrix().collides[layerA] >> layerB) & 1u;
+}
+
+b2World& Physics2D::WorldOf(const Scene& scene) { return WorldFor(scene).world; }
+
+void Physics2D::Register(Rigidbody2D& body) { WorldFor(body.Object().GetScene()).bodies.push_back(&body); }
+
+void Physics2D::Unregister(Rigidbody2D& body) {
+    const Scene& scene = body.Object().GetScene();
+    std::erase(WorldFor(scene).bodies, &body);
+}
+
+void Physics2D::Register(Collider2D& collider) {
+    WorldFor(collider.Object().GetScene()).colliders.push_back(&collider);
+}
+
+void Physics2D::Unregister(Collider2D& collider) {
+    const Scene& scene = collider.Object().GetScene();
+    std::erase(WorldFor(scene).colliders, &collider);
+}
+
+void Physics2D::Step(float seconds) {
+    DropEmptyWorlds();
+    for (auto& [scene, w] : Worlds()) {
+        for (Rigidbody2D* body : w->bodies) body->PushTransform();
+        for (Collider2D* collider : w->colliders) collider->PushTransform();
+        w->world.Step(seconds, 8, 3);
+        for (Rigidbody2D* body : w->bodies) body->PullTransform();
+    }
+    // After the steps: hooks may create and destroy objects again.
+    for (auto& [scene, w] : Worlds()) DispatchTriggers(w->listener);
+}
+
+int Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
+                             std::span<Collider2D*> results) {
+    struct Query : b2QueryCallback {
+        b2CircleShape circle;
+        b2Transform at;
+        uint32_t mask;
+        std::span<Collider2D*> out;
+        int count = 0;
+        bool ReportFixture(b2Fixture* f) override {
+            Collider2D* c = ColliderOf(f);
+            if (!InMask(*c, mask) || std::find(out.begin(), out.begin() + count, c) != out.begin() + count)
+                return true;
+            const b2Shape* shape = f->GetShape();
+            for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+                if (b2TestOverlap(&circle, 0, shape, child, at, f->GetBody()->GetTransform())) {
+                    out[count++] = c;
+                    break;
+                }
+            }
+            return count < static_cast<int>(out.size());
+        }
+    } query;
+    query.circle.m_radius = radius;
+    query.at.Set({center.x, center.y}, 0);
+    query.mask = layerMask;
+    query.out = results;
+    if (results.empty()) return 0;
+    b2AABB box{{center.x - radius, center.y - radius}, {center.x + radius, center.y + radius}};
+    WorldOf(SceneManager::ActiveScene()).QueryAABB(&query, box);
+    return query.count;
+}
+
+int Physics2D::RayCastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
+                          std::span<RaycastHit2D> results) {
+    Vec2 d = direction.Normalized();
+    if (distance <= 0 || d == Vec2{}) return 0;
+    struct Query : b2RayCastCallback {
+        std::vector<RaycastHit2D>* found;
+        uint32_t mask;
+        float length;
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
+            Collider2D* c = ColliderOf(f);
+            if (InMask(*c, mask) && found->size() < found->capacity())
+                found->push_back({c, {point.x, point.y}, {normal.x, normal.y}, fraction * length});
+            return 1;  // every hit, in no set order: sorted afterwards
+        }
+    } query;
+    query.found = &HitScratch();
+    query.mask = layerMask;
+    query.length = distance;
+    Vec2 end = origin + d * distance;
+    WorldOf(SceneManager::ActiveScene()).RayCast(&query, {origin.x, origin.y}, {end.x, end.y});
+    return NearestEach(*query.found, results);
+}
+
+int Physics2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
+                             uint32_t layerMask, std::span<RaycastHit2D> results) {
+    Vec2 d = direction.Normalized();
+    Vec2 end = origin + d * distance;
+    struct Query : b2QueryCallback {
+        std::vector<RaycastHit2D>* found;
+        b2CircleShape circle;
+        b2Vec2 origin, translation;
+        uint32_t mask;
+        float length;
+        bool ReportFixture(b2Fixture* f) override {
+            Collider2D* c = ColliderOf(f);
+            if (!InMask(*c, mask)) return true;
+            const b2Shape* shape = f->GetShape();
+            for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+                b2ShapeCastInput input;
+                input.proxyA.Set(shape, child);
+                input.proxyB.Set(&circle, 0);
+                input.transformA = f->GetBody()->GetTransform();
+                input.transformB.Set(origin, 0);
+                input.translationB = translation;
+                b2ShapeCastOutput output;
+                if (b2ShapeCast(&output, &input) && found->size() < found->capacity())
+                    found->push_back({c, {output.point.x, output.point.y},
+                                      {output.normal.x, output.normal.y}, output.lambda * length});
+            }
+            return true;
+        }
+    } query;
+    query.found = &HitScratch();
+    query.circle.m_radius = radius;
+    query.origin = {origin.x, origin.y};
+    query.translation = {end.x - origin.x, end.y - origin.y};
+    query.mask = layerMask;
+    query.length = distance;
+    b2AABB box{{std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius},
+               {std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius}};
+    WorldOf(SceneManager::ActiveScene()).QueryAABB(&query, box);
+    return NearestEach(*query.found, results);
+}
+
+Vec2 Physics2D::ClosestPoint(const Collider2D& collider, Vec2 point) {
+    const b2Fixture* f = collider.Fixture();
+    if (!f) return point;
+    b2CircleShape dot;
+    dot.m_radius = 0;
+    const b2Shape* shape = f->GetShape();
+    Vec2 best = point;
+    float bestDistance = -1;
+    for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+        b2DistanceInput input;
+        input.proxyA.Set(shape, child);
+        input.proxyB.Set(&dot, 0);
+        input.transformA = f->GetBody()->GetTransform();
+        input.transformB.Set({point.x, point.y}, 0);
+        input.useRadii = false;
+        b2SimplexCache cache;
+        cache.count = 0;
+        b2DistanceOutput output;
+        b2Distance(&output, &cache, &input);
+        if (bestDistance < 0 || output.distance < bestDistance) {
+            bestDistance = output.distance;
+            best = {output.pointA.x, output.pointA.y};
+        }
+    }
+    return best;
+}
+
+void Physics2D::Reset() {
+    Worlds().clear();
+    Matrix() = LayerMatrix{};
+}
+
+}  // namespace engine

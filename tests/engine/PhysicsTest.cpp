@@ -1,0 +1,119 @@
+#include "engine/physics/Physics2D.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/SceneObject.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+std::vector<std::string> contacts;
+
+class ContactRecorder : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider2D& other) override { Note("enter", other); }
+    void OnTriggerStay(engine::Collider2D& other) override {
+        std::string line = Object().Name() + " stay " + other.Object().Name();
+        if (std::find(contacts.begin(), contacts.end(), line) == contacts.end()) Note("stay", other);
+    }
+    void OnTriggerExit(engine::Collider2D& other) override { Note("exit", other); }
+
+private:
+    void Note(const char* what, engine::Collider2D& other) {
+        contacts.push_back(Object().Name() + " " + what + " " + other.Object().Name());
+    }
+};
+
+class PhysicsTest : public testing_support::EngineFixture {
+protected:
+    engine::Rigidbody2D& Mover(const char* name, Vec2 at, int layer = 0) {
+        SceneObject& o = SceneObject::Create(name);
+        o.SetLayer(layer);
+        o.transform.SetPosition(at);
+        auto& body = o.AddComponent<engine::Rigidbody2D>();
+        o.AddComponent<engine::BoxCollider2D>().SetTrigger(true);
+        o.AddComponent<ContactRecorder>();
+        return body;
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 60)); }
+};
+
+TEST_F(PhysicsTest, TriggersEnterStayAndExitAfterTheStep) {
+    contacts.clear();
+    engine::Rigidbody2D& a = Mover("A", {-3, 0});
+    Mover("B", {3, 0});
+    Frame();
+    a.SetVelocity({4, 0});
+    Seconds(1.0);
+    EXPECT_NEAR(a.Object().transform.Position().x, 1.0, 0.1) << "the object follows its body";
+    Seconds(2.0);
+    EXPECT_EQ(contacts, (std::vector<std::string>{"A enter B", "B enter A", "A stay B", "B stay A",
+                                                  "A exit B", "B exit A"}));
+}
+
+TEST_F(PhysicsTest, TheLayerMatrixSilencesPairs) {
+    contacts.clear();
+    engine::Physics2D::SetLayerCollision(8, 9, false);
+    engine::Rigidbody2D& a = Mover("A", {-1, 0}, 8);
+    Mover("B", {1, 0}, 9);
+    Frame();
+    a.SetVelocity({4, 0});
+    Seconds(1.0);
+    EXPECT_TRUE(contacts.empty());
+    EXPECT_FALSE(engine::Physics2D::LayersCollide(9, 8));
+    EXPECT_TRUE(engine::Physics2D::LayersCollide(8, 8));
+}
+
+TEST_F(PhysicsTest, MovingAnObjectByHandMovesItsBody) {
+    engine::Rigidbody2D& a = Mover("A", {0, 0});
+    Frame();
+    a.Object().transform.SetPosition({5, 5});
+    Frames(2);
+    EXPECT_NEAR(a.Position().x, 5, 1e-4);
+    std::array<engine::Collider2D*, 4> hits{};
+    EXPECT_EQ(engine::Physics2D::OverlapCircle({5, 5}, 0.1f, engine::Physics2D::kAllLayers, hits), 1);
+    EXPECT_EQ(engine::Physics2D::OverlapCircle({0, 0}, 0.1f, engine::Physics2D::kAllLayers, hits), 0);
+}
+
+TEST_F(PhysicsTest, QueriesReportEachColliderOnceNearestFirst) {
+    SceneObject& track = SceneObject::Create("Track");
+    track.transform.SetPosition({0, 1});
+    auto& edge = track.AddComponent<engine::EdgeCollider2D>();
+    const Vec2 zigzag[] = {{-2, 0}, {0, 0}, {0, 2}, {2, 2}};
+    edge.SetPoints(zigzag, 4);
+    SceneObject& ball = SceneObject::Create("Ball");
+    ball.transform.SetPosition({6, 1});
+    ball.AddComponent<engine::CircleCollider2D>().radius = 0.5f;
+    Frame();
+
+    std::array<engine::RaycastHit2D, 8> hits{};
+    // Through the vertex at (0, 1): two edges of the track meet there.
+    int count = engine::Physics2D::RayCastAll({-5, 1}, {1, 0}, 20, engine::Physics2D::kAllLayers, hits);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(hits[0].collider, &edge);
+    EXPECT_NEAR(hits[0].distance, 5, 1e-3);
+    EXPECT_EQ(&hits[1].collider->Object(), &ball);
+    EXPECT_NEAR(hits[1].distance, 10.5, 1e-3);
+
+    count = engine::Physics2D::CircleCastAll({6, -3}, 0.25f, {0, 1}, 10, engine::Physics2D::kAllLayers, hits);
+    ASSERT_EQ(count, 1);
+    EXPECT_NEAR(hits[0].distance, 3.25, 1e-2);
+
+    Vec2 closest = engine::Physics2D::ClosestPoint(edge, {1, 4});
+    EXPECT_NEAR(closest.x, 1, 1e-4);
+    EXPECT_NEAR(closest.y, 3, 1e-4);
+}
+
+}  // namespace
