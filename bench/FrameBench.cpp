@@ -32,7 +32,10 @@ void BM_FrameWithComponentsAndRoutines(benchmark::State& state) {
     for (auto _ : state) engine.Frame(engine::HeadlessHost::kFrameSeconds);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_FrameWithComponentsAndRoutines)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithComponentsAndRoutines)
+    ->Name("engine_frame_1000_components")
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_EventRaise(benchmark::State& state) {
     engine::Event<int> event;
@@ -41,8 +44,6 @@ void BM_EventRaise(benchmark::State& state) {
     for (auto _ : state) event.Raise(1);
     benchmark::DoNotOptimize(sum);
 }
-BENCHMARK(BM_EventRaise);
+BENCHMARK(BM_EventRaise)->Name("event_raise_16");
 
 }  // namespace
-
-BENCHMARK_MAIN();

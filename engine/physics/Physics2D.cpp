@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_broad_phase.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_contact.h>
@@ -28,7 +29,9 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 
-bool InMask(const Collider2D& c, uint32_t mask) { return (mask >> c.Object().Layer()) & 1u; }
+bool InMask(const Collider2D& c, uint32_t mask) {
+    return (mask >> c.Object().Layer()) & 1u;
+}
 
 struct LayerMatrix {
     std::array<uint32_t, 32> collides;
@@ -41,7 +44,7 @@ LayerMatrix& Matrix() {
 }
 
 class LayerFilter : public b2ContactFilter {
-public:
+  public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         return Physics2D::LayersCollide(ColliderOf(a)->Object().Layer(),
                                         ColliderOf(b)->Object().Layer());
@@ -57,7 +60,7 @@ struct Pair {
 // Box2D reports trigger contacts inside its step (and when fixtures go away); they
 // wait here until the step is over.
 class TriggerListener : public b2ContactListener {
-public:
+  public:
     std::vector<Pair> begun, ended, touching;
     TriggerListener() {
         begun.reserve(64);
@@ -67,7 +70,7 @@ public:
     void BeginContact(b2Contact* contact) override { Note(contact, begun); }
     void EndContact(b2Contact* contact) override { Note(contact, ended); }
 
-private:
+  private:
     static void Note(b2Contact* contact, std::vector<Pair>& into) {
         b2Fixture* a = contact->GetFixtureA();
         b2Fixture* b = contact->GetFixtureB();
@@ -194,9 +197,13 @@ bool Physics2D::LayersCollide(int layerA, int layerB) {
     return (Matrix().collides[layerA] >> layerB) & 1u;
 }
 
-b2World& Physics2D::WorldOf(const Scene& scene) { return WorldFor(scene).world; }
+b2World& Physics2D::WorldOf(const Scene& scene) {
+    return WorldFor(scene).world;
+}
 
-void Physics2D::Register(Rigidbody2D& body) { WorldFor(body.Object().GetScene()).bodies.push_back(&body); }
+void Physics2D::Register(Rigidbody2D& body) {
+    WorldFor(body.Object().GetScene()).bodies.push_back(&body);
+}
 
 void Physics2D::Unregister(Rigidbody2D& body) {
     const Scene& scene = body.Object().GetScene();
@@ -234,7 +241,8 @@ int Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
         int count = 0;
         bool ReportFixture(b2Fixture* f) override {
             Collider2D* c = ColliderOf(f);
-            if (!InMask(*c, mask) || std::find(out.begin(), out.begin() + count, c) != out.begin() + count)
+            if (!InMask(*c, mask) ||
+                std::find(out.begin(), out.begin() + count, c) != out.begin() + count)
                 return true;
             const b2Shape* shape = f->GetShape();
             for (int32 child = 0; child < shape->GetChildCount(); ++child) {
@@ -303,8 +311,10 @@ int Physics2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float di
                 input.translationB = translation;
                 b2ShapeCastOutput output;
                 if (b2ShapeCast(&output, &input) && found->size() < found->capacity())
-                    found->push_back({c, {output.point.x, output.point.y},
-                                      {output.normal.x, output.normal.y}, output.lambda * length});
+                    found->push_back({c,
+                                      {output.point.x, output.point.y},
+                                      {output.normal.x, output.normal.y},
+                                      output.lambda * length});
             }
             return true;
         }
@@ -321,31 +331,61 @@ int Physics2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float di
     return NearestEach(*query.found, results);
 }
 
+namespace {
+
+// Distance from `point` to one child of a shape (an edge of a chain, say).
+b2DistanceOutput DistanceToChild(const b2Fixture& f, int32 child, Vec2 point) {
+    b2CircleShape dot;
+    dot.m_radius = 0;
+    b2DistanceInput input;
+    input.proxyA.Set(f.GetShape(), child);
+    input.proxyB.Set(&dot, 0);
+    input.transformA = f.GetBody()->GetTransform();
+    input.transformB.Set({point.x, point.y}, 0);
+    input.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    return output;
+}
+
+// Visits the children of one fixture whose broad-phase boxes meet a box.
+struct ChildQuery {
+    const b2BroadPhase* broadPhase;
+    const b2Fixture* fixture;
+    Vec2 point;
+    float bestDistance = -1;
+    Vec2 best;
+    bool QueryCallback(int32 proxyId) {
+        auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+        if (proxy->fixture != fixture) return true;
+        b2DistanceOutput out = DistanceToChild(*fixture, proxy->childIndex, point);
+        if (bestDistance < 0 || out.distance < bestDistance) {
+            bestDistance = out.distance;
+            best = {out.pointA.x, out.pointA.y};
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+// Long chains have a broad-phase box per edge: search boxes of growing size around the
+// point, and stop once the nearest edge found lies inside the box, where no edge left
+// outside could be nearer.
 Vec2 Physics2D::ClosestPoint(const Collider2D& collider, Vec2 point) {
     const b2Fixture* f = collider.Fixture();
     if (!f) return point;
-    b2CircleShape dot;
-    dot.m_radius = 0;
-    const b2Shape* shape = f->GetShape();
-    Vec2 best = point;
-    float bestDistance = -1;
-    for (int32 child = 0; child < shape->GetChildCount(); ++child) {
-        b2DistanceInput input;
-        input.proxyA.Set(shape, child);
-        input.proxyB.Set(&dot, 0);
-        input.transformA = f->GetBody()->GetTransform();
-        input.transformB.Set({point.x, point.y}, 0);
-        input.useRadii = false;
-        b2SimplexCache cache;
-        cache.count = 0;
-        b2DistanceOutput output;
-        b2Distance(&output, &cache, &input);
-        if (bestDistance < 0 || output.distance < bestDistance) {
-            bestDistance = output.distance;
-            best = {output.pointA.x, output.pointA.y};
-        }
+    const b2BroadPhase& broadPhase = f->GetBody()->GetWorld()->GetContactManager().m_broadPhase;
+    ChildQuery query{&broadPhase, f, point, -1, point};
+    for (float half = 0.5f; half < 1e5f; half *= 2) {
+        query.bestDistance = -1;
+        broadPhase.Query(
+            &query, b2AABB{{point.x - half, point.y - half}, {point.x + half, point.y + half}});
+        if (query.bestDistance >= 0 && query.bestDistance <= half) break;
     }
-    return best;
+    return query.bestDistance < 0 ? point : query.best;
 }
 
 void Physics2D::Reset() {

@@ -3,18 +3,25 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "engine/app/Engine.h"
 #include "engine/app/HeadlessHost.h"
 #include "engine/app/WindowedHost.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/random/Random.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "game/core/GameLayers.h"
 #include "game/core/SaveLogsToFile.h"
 #include "game/launch/RunReport.h"
+#include "game/level/LevelFile.h"
 #include "game/scenes/SceneTable.h"
+#include "game/scenes/TrackBuilder.h"
+#include "game/track/LevelTrack.h"
+#include "game/track/Path.h"
 
 namespace game {
 namespace {
@@ -38,7 +45,35 @@ std::function<bool()> StopCondition(const LaunchOptions& options) {
 
 }  // namespace
 
+int GameSession::DumpTracks(const LaunchOptions& options) {
+    std::string error;
+    std::optional<LevelData> level = LevelFile::Load(options.levelFile, error);
+    if (!level) {
+        std::fprintf(stderr, "tramvale: %s\n", error.c_str());
+        return 2;
+    }
+    engine::Engine engine;
+    {
+        engine::AwakeBatch batch;
+        TrackBuilder::Build(*level);
+    }
+    nlohmann::json tracks = nlohmann::json::array();
+    engine::Scene& scene = engine::SceneManager::ActiveScene();
+    for (size_t i = 0; i < scene.RootCount(); ++i) {
+        engine::SceneObject& object = scene.Root(i);
+        LevelTrack* id = object.GetComponent<LevelTrack>();
+        Path* path = object.GetComponent<Path>();
+        if (!id || !path) continue;
+        nlohmann::json points = nlohmann::json::array();
+        for (const engine::Vec3& p : path->GetPathPoints().ToList()) points.push_back({p.x, p.y});
+        tracks.push_back({{"id", id->Id}, {"points", std::move(points)}});
+    }
+    std::printf("%s\n", nlohmann::json{{"tracks", tracks}}.dump().c_str());
+    return 0;
+}
+
 int GameSession::Run(const LaunchOptions& options) {
+    if (options.dumpTracks) return DumpTracks(options);
     std::string error;
     if (!options.dataDir.empty() && !engine::DataFolder::Set(options.dataDir, error)) {
         std::fprintf(stderr, "tramvale: --data-dir: %s\n", error.c_str());
@@ -46,6 +81,7 @@ int GameSession::Run(const LaunchOptions& options) {
     }
     engine::Engine engine;
     engine::Random::Seed(options.seed.value_or(options.headless ? 1 : ClockSeed()));
+    GameLayers::ConfigurePhysics();
     SceneTable::RegisterAll();
     engine::SceneObject::Create("Logs").AddComponent<SaveLogsToFile>();
     engine::SceneManager::LoadScene(SceneTable::kPreload);

@@ -13,6 +13,10 @@ class GameSession {
     static int Run(const LaunchOptions& options);
     // The whole command line: parse, then run. What main() calls.
     static int Main(int argc, const char* const* argv);
+
+  private:
+    // Prints every track of the level file with its sampled points.
+    static int DumpTracks(const LaunchOptions& options);
 };
 
 }  // namespace game

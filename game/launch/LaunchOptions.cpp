@@ -25,8 +25,6 @@ constexpr Pending kPending[] = {
     {"--screenshot", "write a PNG of the frame at --screenshot-at", true},
     {"--screenshot-at", "game time of the screenshot", true},
     {"--record", "write the run's pointer input", true},
-    {"--level-file", "play a level file", true},
-    {"--dump-tracks", "print the level's sampled tracks and exit", false},
 };
 
 }  // namespace
@@ -47,6 +45,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     std::string size;
     CLI::Option* sizeOption = app.add_option("--size", size, "window size WxH (default 1280x720)");
     app.add_flag("--fullscreen", options.fullscreen, "start fullscreen");
+    app.add_option("--level-file", options.levelFile, "a level file to load");
+    app.add_flag("--dump-tracks", options.dumpTracks,
+                 "print the level's sampled tracks as JSON and exit");
 
     std::vector<std::string> pendingValues(std::size(kPending));
     std::vector<CLI::Option*> pendingOptions;
@@ -70,12 +71,19 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         result.output = std::string("tramvale: ") + e.what() + " (see --help)";
         return result;
     }
-    for (size_t i = 0; i < std::size(kPending); ++i) {
-        if (pendingOptions[i]->count() == 0) continue;
+    auto refuse = [&result](std::string reason) {
         result.exitCode = 2;
-        result.output = std::string("tramvale: ") + kPending[i].name + ": not available yet";
+        result.output = "tramvale: " + std::move(reason);
         return result;
-    }
+    };
+    for (size_t i = 0; i < std::size(kPending); ++i)
+        if (pendingOptions[i]->count() > 0)
+            return refuse(std::string(kPending[i].name) + ": not available yet");
+    if (options.dumpTracks && options.levelFile.empty())
+        return refuse("--dump-tracks: needs --level-file");
+    if (!options.levelFile.empty() && !options.dumpTracks)
+        return refuse(
+            "--level-file: playing a level file is not available yet (try --dump-tracks)");
     if (seedOption->count()) options.seed = seed;
     if (runOption->count()) options.runSeconds = runSeconds;
     if (sizeOption->count()) {

@@ -16,6 +16,8 @@ struct LaunchOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    std::string levelFile;
+    bool dumpTracks = false;
 };
 
 struct ParsedCommandLine {

@@ -1,0 +1,58 @@
+#include "engine/curve/BezierPath.h"
+
+#include "engine/curve/CubicBezier.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+void BezierPath::SetAnchors(std::vector<Vec2> newAnchors,
+                            std::optional<std::vector<Handles>> handles, bool isClosed) {
+    anchors = std::move(newAnchors);
+    givenHandles = std::move(handles);
+    closed = isClosed;
+    Rebuild();
+}
+
+// Catmull-Rom tangents: each anchor's handles point along the line through its
+// neighbours, a third of the way to each of them.
+std::vector<BezierPath::Handles> BezierPath::SmoothHandles() const {
+    const size_t n = anchors.size();
+    std::vector<Handles> handles(n);
+    for (size_t i = 0; i < n; ++i) {
+        bool first = i == 0, last = i + 1 == n;
+        Vec2 previous = first ? (closed ? anchors[n - 1] : anchors[i]) : anchors[i - 1];
+        Vec2 next = last ? (closed ? anchors[0] : anchors[i]) : anchors[i + 1];
+        Vec2 tangent = (next - previous) * 0.5f;
+        if (!closed && (first || last)) tangent = next - previous;
+        handles[i] = {anchors[i] - tangent / 3.0f, anchors[i] + tangent / 3.0f};
+    }
+    return handles;
+}
+
+void BezierPath::Rebuild() {
+    std::vector<Vec3> polyline;
+    if (!anchors.empty()) {
+        std::vector<Handles> handles = givenHandles && givenHandles->size() == anchors.size()
+                                           ? *givenHandles
+                                           : SmoothHandles();
+        polyline.push_back(anchors[0]);
+        size_t segments = closed ? anchors.size() : anchors.size() - 1;
+        for (size_t i = 0; i < segments; ++i) {
+            size_t j = (i + 1) % anchors.size();
+            CubicBezier c{anchors[i], handles[i].second, handles[j].first, anchors[j]};
+            c.Flatten(c.SmoothSteps(), polyline);
+        }
+        if (closed) polyline.pop_back();  // VertexPath closes the loop itself
+    }
+    path.Build(polyline, closed);
+}
+
+Vec3 BezierPath::PointAtDistance(float distance) const {
+    return Object().transform.TransformPoint(path.PointAtDistance(distance));
+}
+
+float BezierPath::ClosestDistanceAlongPath(Vec3 worldPoint) const {
+    return path.ClosestDistanceAlongPath(Object().transform.InverseTransformPoint(worldPoint));
+}
+
+}  // namespace engine

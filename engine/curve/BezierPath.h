@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/curve/VertexPath.h"
+#include "engine/math/Vec2.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// A curve through anchor points in the object's local space, open or closed. Each
+// anchor has an in and an out handle; without them the handles are made so that the
+// curve passes smoothly through every anchor. Answers in world space.
+class BezierPath : public Component {
+  public:
+    using Handles = std::pair<Vec2, Vec2>;  // in, out
+
+    // Handles, when given, hold one pair per anchor.
+    void SetAnchors(std::vector<Vec2> anchors, std::optional<std::vector<Handles>> handles,
+                    bool closed);
+
+    float Length() const { return path.Length(); }
+    Vec3 PointAtDistance(float distance) const;
+    float ClosestDistanceAlongPath(Vec3 worldPoint) const;
+    const std::vector<Vec2>& Anchors() const { return anchors; }
+    bool Closed() const { return closed; }
+
+  private:
+    void Rebuild();
+    std::vector<Handles> SmoothHandles() const;
+
+    std::vector<Vec2> anchors;
+    std::optional<std::vector<Handles>> givenHandles;
+    bool closed = false;
+    VertexPath path;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/curve/BezierSpline.h"
+
+#include <algorithm>
+
+#include "engine/curve/CubicBezier.h"
+
+namespace engine {
+
+void BezierSpline::UpdateLength() {
+    polyline.clear();
+    distances.clear();
+    length = 0;
+    if (keyPoints.empty()) return;
+    polyline.push_back(keyPoints[0].position);
+    for (size_t i = 0; i + 1 < keyPoints.size(); ++i) {
+        const KeyPoint& a = keyPoints[i];
+        const KeyPoint& b = keyPoints[i + 1];
+        CubicBezier c{a.position, a.rightHandle, b.leftHandle, b.position};
+        c.Flatten(c.SmoothSteps(), polyline);
+    }
+    distances.push_back(0);
+    for (size_t i = 1; i < polyline.size(); ++i)
+        distances.push_back(distances.back() + Vec3::Distance(polyline[i - 1], polyline[i]));
+    length = distances.back();
+}
+
+Vec3 BezierSpline::GetPoint(float normalizedT) const {
+    if (polyline.empty()) return keyPoints.empty() ? Vec3{} : keyPoints[0].position;
+    float d = std::clamp(normalizedT, 0.0f, 1.0f) * length;
+    size_t hi = static_cast<size_t>(std::lower_bound(distances.begin(), distances.end(), d) -
+                                    distances.begin());
+    if (hi == 0) return polyline.front();
+    if (hi >= polyline.size()) return polyline.back();
+    float span = distances[hi] - distances[hi - 1];
+    float f = span > 0 ? (d - distances[hi - 1]) / span : 0;
+    return polyline[hi - 1] + (polyline[hi] - polyline[hi - 1]) * f;
+}
+
+float BezierSpline::FindNearestPointTo(Vec3 worldPoint, int divisions) const {
+    float bestT = 0;
+    float bestSqr = -1;
+    for (int i = 0; i <= divisions; ++i) {
+        float t = static_cast<float>(i) / divisions;
+        Vec3 d = GetPoint(t) - worldPoint;
+        float sqr = d.x * d.x + d.y * d.y + d.z * d.z;
+        if (bestSqr < 0 || sqr < bestSqr) {
+            bestSqr = sqr;
+            bestT = t;
+        }
+    }
+    return bestT;
+}
+
+}  // namespace engine

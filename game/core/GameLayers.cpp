@@ -1,0 +1,11 @@
+#include "game/core/GameLayers.h"
+
+#include "engine/physics/Physics2D.h"
+
+namespace game {
+
+void GameLayers::ConfigurePhysics() {
+    engine::Physics2D::SetLayerCollision(Vehicle, Track, false);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace game {
+
+// Physics layers of the game's objects.
+struct GameLayers {
+    static constexpr int Default = 0;
+    static constexpr int Vehicle = 8;
+    static constexpr int Track = 9;
+
+    // Which layers meet. Vehicles pass over tracks without contacts: tracks are found
+    // by queries, and a train touching every edge it drives over would only cost time.
+    static void ConfigurePhysics();
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "game/track/FastSearchClosetIndex.h"
+
+#include <algorithm>
+
+#include "engine/physics/Physics2D.h"
+#include "game/track/Path.h"
+
+namespace game {
+
+FastSearchClosetIndex::FastSearchClosetIndex(Path& path, const PerformantList<engine::Vec3>& list,
+                                             int divisionSize)
+    : path(path), divisionSize(divisionSize), list(list) {
+    searchList.reserve(static_cast<size_t>((list.Capacity() + divisionSize - 1) / divisionSize));
+}
+
+// An equal key moves up by 0.01 until it is free, so every block is kept.
+void FastSearchClosetIndex::AddKey(float key, int index) {
+    auto at = std::lower_bound(searchList.begin(), searchList.end(), key,
+                               [](const auto& entry, float k) { return entry.first < k; });
+    while (at != searchList.end() && at->first == key) {
+        key += 0.01f;
+        at = std::lower_bound(at, searchList.end(), key,
+                              [](const auto& entry, float k) { return entry.first < k; });
+    }
+    searchList.insert(at, {key, index});
+}
+
+int FastSearchClosetIndex::Search(engine::Vec3 point) {
+    engine::Vec2 onTrack = point.XY();
+    if (const engine::EdgeCollider2D* collider = path.EdgeCollider())
+        onTrack = engine::Physics2D::ClosestPoint(*collider, point.XY());
+    searchPoint = {onTrack.x, onTrack.y, 0};
+
+    searchList.clear();
+    for (int index = 0; index < list.Count(); index += divisionSize) {
+        engine::Vec3 d = list[index] - searchPoint;
+        AddKey(d.x * d.x + d.y * d.y + d.z * d.z, index);
+    }
+    for (const auto& [key, start] : searchList) {
+        for (int offset = 0; offset < divisionSize; offset += Default_Fast_Search_Skip) {
+            int index = start + offset;
+            if (index >= list.Count()) continue;
+            if ((list[index].XY() - searchPoint.XY()).SqrLength() <
+                Default_Pass_Search_Min_Distance)
+                return index;
+        }
+    }
+    return 0;
+}
+
+}  // namespace game

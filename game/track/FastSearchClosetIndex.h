@@ -1,0 +1,36 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/math/Vec3.h"
+#include "game/track/PerformantList.h"
+
+namespace game {
+
+class Path;
+
+// A cheaper closest-index search: one collider query for the nearest point of the
+// track, then every twentieth sampled point by distance, then a short walk inside
+// the nearest blocks. May miss the truly nearest point by a few indices.
+class FastSearchClosetIndex {
+  public:
+    static constexpr int Default_Fast_Search_Skip = 2;
+    static constexpr float Default_Pass_Search_Min_Distance = 0.2f;
+
+    FastSearchClosetIndex(Path& path, const PerformantList<engine::Vec3>& list,
+                          int divisionSize = 20);
+
+    int Search(engine::Vec3 point);
+
+  private:
+    void AddKey(float key, int index);
+
+    Path& path;
+    int divisionSize;
+    const PerformantList<engine::Vec3>& list;
+    std::vector<std::pair<float, int>> searchList;  // ascending by key
+    engine::Vec3 searchPoint;
+};
+
+}  // namespace game

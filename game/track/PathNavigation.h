@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/math/Vec3.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/SceneObject.h"
+#include "game/track/PerformantList.h"
+
+namespace game {
+
+class Path;
+
+// Walks a follower along one track's sampled points, one index at a time, and raises
+// an event at either end.
+class PathNavigation {
+  public:
+    static constexpr float Default_Min_Distance = 0.1f;
+    // The squared reach distance, one for the whole game: the last UpdateMinDistance wins.
+    static inline float Sqr_Min_Distance = Default_Min_Distance * Default_Min_Distance;
+
+    // Starts two points past the follower's closest point.
+    PathNavigation(Path& path, engine::SceneObject& follower);
+    // The same on another track, forgetting its subscribers but keeping their storage.
+    void Restart(Path& path);
+
+    int CurrentIndex() const { return currentIndex; }
+    // The reach becomes the distance covered in 0.1 s at that speed.
+    static void UpdateMinDistance(float speed) { Sqr_Min_Distance = speed * speed / 100; }
+
+    // Steps past every point already reached, then points at the next one.
+    engine::Vec3 Forward();
+    engine::Vec3 Backward();
+
+    engine::Event<> OnReachedStart;
+    engine::Event<> OnReachedEnd;
+
+  private:
+    engine::Vec3 ForwardTarget() const;
+    engine::Vec3 BackwardTarget() const;
+    void UpdateForward();
+    void UpdateBackward();
+    void CheckIfEndReached();
+    engine::Vec3 Position() const { return follower.transform.Position(); }
+    const PerformantList<engine::Vec3>& Points() const { return *list; }
+
+    Path* path;
+    const PerformantList<engine::Vec3>* list;
+    engine::SceneObject& follower;
+    int currentIndex;
+};
+
+}  // namespace game

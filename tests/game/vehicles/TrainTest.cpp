@@ -1,0 +1,150 @@
+// Trains driving on real tracks: loop-backs and track changes through the path queue.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "game/track/OptimizedPath.h"
+#include "game/track/PathConstructor.h"
+#include "game/vehicles/TrainCarriage.h"
+#include "game/vehicles/TrainCarriagePathQueue.h"
+#include "game/vehicles/TrainPathQueue.h"
+#include "support/TrackFixture.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+class TrainTest : public testing_support::TrackFixture {
+  protected:
+    std::vector<engine::SceneObject*> Parts(game::Train& train) {
+        std::vector<engine::SceneObject*> parts{train.EngineObject()};
+        for (int i = 0; i < train.CarriageManager()->CarraiageCount(); ++i)
+            parts.push_back(&train.CarriageManager()->GetCarriage(i)->Object());
+        return parts;
+    }
+};
+
+TEST_F(TrainTest, CarriagesStartInARowBehindTheEngine) {
+    game::Path& track = MakeTrack({{-6, 0}, {6, 0}});
+    game::Train& train = SpawnTrain(track, 3);
+    Frame();
+    auto parts = Parts(train);
+    ASSERT_EQ(parts.size(), 4u);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(parts[i]->Name(), "Carriage " + std::to_string(i));
+        EXPECT_NEAR(parts[i]->transform.Position().x, -6 - 0.6f * i, 1e-3);
+        EXPECT_EQ(train.CarriageManager()->GetCarriage(i - 1)->IsLast, i == 3);
+    }
+}
+
+TEST_F(TrainTest, ATrainLoopsBackAndItsCarriagesReformBehindTheEngine) {
+    game::Path& track = MakeTrack({{-6, 0}, {6, 0}});
+    game::Train& train = SpawnTrain(track, 3);
+    int loops = 0;
+    train.OnLoopCompleted().Subscribe([&] { ++loops; });
+    float farthest = -100;
+    for (int frame = 0; frame < 60 * 20 && loops == 0; ++frame) {
+        farthest = std::max(farthest, train.Position().x);
+        Frame();
+    }
+    ASSERT_EQ(loops, 1);
+    EXPECT_GT(farthest, 5) << "the engine reached the far end";
+    EXPECT_LT(train.Position().x, -5) << "and jumped back to the start";
+    Seconds(2);  // every carriage has reached the end and looped behind it
+    auto parts = Parts(train);
+    for (size_t i = 1; i < parts.size(); ++i) {
+        Vec3 ahead = parts[i - 1]->transform.Position();
+        Vec3 here = parts[i]->transform.Position();
+        EXPECT_NEAR(ahead.x - here.x, 0.6f, 0.15f) << "carriage " << i << " keeps its place";
+        EXPECT_NEAR(here.y, 0, 0.05f);
+    }
+    EXPECT_NEAR(train.Movement()->CurrentSpeed, 2, 0.3);
+}
+
+TEST_F(TrainTest, ConnectorCarriesEveryCarriageAcrossAtTheEnginesJunction) {
+    game::Path& lower = MakeTrack({{-8, 0}, {8, 0}});
+    game::Path& upper = MakeTrack({{-8, 3}, {20, 3}});  // long enough not to loop in the test
+    game::Train& train = SpawnTrain(lower, 3);
+    Seconds(3);
+    auto* queue = train.Object().GetComponent<game::TrainPathQueue>();
+    ASSERT_NE(queue, nullptr);
+
+    // A curve from the engine's front up onto the upper track, as the player draws it.
+    Vec2 from = train.FrontPosition();
+    Vec2 to{from.x + 4, 3};
+    const Vec2 points[] = {from, to};
+    const Vec2 handles[] = {from + Vec2{1.5f, 0}, to - Vec2{1.5f, 0}};
+    engine::SceneObject& holder = engine::SceneObject::Create("Connector");
+    game::OptimizedPath* connector = game::PathConstructor(holder).Create(points, handles, 0.2f);
+    ASSERT_NE(connector, nullptr);
+    connector->SetPathType(game::Path::Type::Connector);
+
+    std::map<int, std::vector<game::Path*>> carriageTracks;
+    std::map<int, float> switchedAtX;
+    for (int i = 0; i < 3; ++i) {
+        game::VehicleMovement* m = train.CarriageManager()->GetCarriage(i)->Movement();
+        m->OnCurrentPathChange.Subscribe([&, i, m](game::Path* p) {
+            if (p == connector) switchedAtX[i] = m->Object().transform.Position().x;
+            carriageTracks[i].push_back(p);
+        });
+    }
+    std::vector<game::Path*> finished;
+    queue->OnPathCompleted().Subscribe([&](game::Path* p) { finished.push_back(p); });
+    int junction = train.Movement()->CurrentPathPointIndex();
+
+    queue->Add(connector);
+    queue->Add(&upper);
+    EXPECT_EQ(train.CurrentPath(), connector) << "the engine turns at once";
+    EXPECT_EQ(queue->QueuedCount(), 1u);
+    for (int i = 0; i < 3; ++i) {
+        auto* carriageQueue = train.CarriageManager()
+                                  ->GetCarriage(i)
+                                  ->Object()
+                                  .GetComponent<game::TrainCarriagePathQueue>();
+        EXPECT_EQ(carriageQueue->ChangeOnIndex(), junction);
+    }
+    Seconds(8);
+    // Each carriage switches where the engine did: between the junction point and the
+    // four points after it.
+    const auto& lowerPoints = lower.GetPathPoints().ToList();
+    float junctionX = lowerPoints[junction].x;
+    float windowEndX = lowerPoints[junction + 4].x;
+    EXPECT_EQ(train.CurrentPath(), &upper);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("carriage " + std::to_string(i));
+        ASSERT_EQ(carriageTracks[i].size(), 2u);
+        EXPECT_EQ(carriageTracks[i][0], connector);
+        EXPECT_EQ(carriageTracks[i][1], &upper);
+        EXPECT_GE(switchedAtX[i], junctionX - 0.25f);
+        EXPECT_LE(switchedAtX[i], windowEndX + 0.25f);
+        EXPECT_NEAR(train.CarriageManager()->GetCarriage(i)->Object().transform.Position().y, 3,
+                    0.1);
+    }
+    EXPECT_EQ(finished, (std::vector<game::Path*>{connector}))
+        << "once, when the last carriage is through";
+}
+
+TEST_F(TrainTest, StoppingAndSpeedChangesReachEveryPart) {
+    game::Path& track = MakeTrack({{-6, 0}, {6, 0}});
+    game::Train& train = SpawnTrain(track, 2);
+    Frame();
+    int changes = 0;
+    for (auto* part : Parts(train))
+        part->GetComponent<game::VehicleMovement>()->OnSpeedChange.Subscribe([&] { ++changes; });
+    train.StopMoving();
+    EXPECT_EQ(changes, 3);
+    train.UpdateSpeed(3);
+    for (auto* part : Parts(train)) {
+        auto* m = part->GetComponent<game::VehicleMovement>();
+        EXPECT_FALSE(m->IsMoving());
+        EXPECT_EQ(m->MaxSpeed(), 3);
+    }
+    train.StartMoving();
+    Seconds(4);
+    EXPECT_NEAR(train.Movement()->CurrentSpeed, 3, 0.1);
+}
+
+}  // namespace
