@@ -65,6 +65,26 @@ TEST_F(CommandLineTest, BadOrUnfinishedRequestsExitWithStatusTwo) {
     }
 }
 
+TEST_F(CommandLineTest, DumpTracksPrintsEveryTrackOfALevelFile) {
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(RunTramvale({"--headless", "--level-file", TRAMVALE_ASSETS "/levels/level01.json",
+                           "--dump-tracks"}),
+              0);
+    nlohmann::json dump = nlohmann::json::parse(testing::internal::GetCapturedStdout());
+    ASSERT_EQ(dump["tracks"].size(), 2u);
+    EXPECT_EQ(dump["tracks"][0]["id"], "A");
+    EXPECT_GT(dump["tracks"][0]["points"].size(), 100u);
+    EXPECT_NEAR(dump["tracks"][0]["points"][0][0].get<double>(), -13, 1e-3);
+
+    fs::path broken = folder / "broken.json";
+    std::ofstream(broken) << R"({"tracks": [{"id": "A", "points": [[0, 0]]}]})";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunTramvale({"--level-file", broken.string(), "--dump-tracks"}), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                  "tracks[0].points: a track needs at least two points"),
+              std::string::npos);
+}
+
 TEST_F(CommandLineTest, HelpAndVersionExitCleanly) {
     for (const char* flag : {"--help", "--version"}) {
         testing::internal::CaptureStdout();
