@@ -28,6 +28,12 @@ void Engine::ResetServices() {
     Time::Reset();
     Log::Reset();
     Random::Seed(1);
+    OnFixedStepEnd().Clear();
+}
+
+Event<>& Engine::OnFixedStepEnd() {
+    static Event<> event;
+    return event;
 }
 
 void Engine::Frame(double unscaledDelta, const std::function<void()>& draw) {
@@ -37,6 +43,7 @@ void Engine::Frame(double unscaledDelta, const std::function<void()>& draw) {
         Lifecycle::RunFixedUpdate();
         Physics2D::Step(Time::FixedDeltaTime());
         Time::EndFixedStep();
+        OnFixedStepEnd().Raise();
     }
     Lifecycle::RunStart();
     Lifecycle::RunUpdate();

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/scene/Event.h"
+
 namespace engine {
 
 // Owns the frame loop. Constructing an Engine gives a fresh run: every engine
@@ -33,6 +35,8 @@ class Engine {
     // The app goes to the background or comes back (a phone's pause, a desktop quit).
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
+    // Raised after every physics step, its trigger hooks included.
+    static Event<>& OnFixedStepEnd();
 
   private:
     static void ResetServices();

@@ -10,8 +10,8 @@ namespace engine {
 struct SceneLoadRequest {
     int buildIndex;
     LoadSceneMode mode;
-    std::shared_ptr<SceneLoadOperation> operation;  // none for a load in one go
-    int framesLeft = 0;
+    std::shared_ptr<SceneLoadOperation> operation;
+    int framesLeft = 0;  // 0 for a load in one go
 };
 
 namespace {
@@ -50,24 +50,25 @@ bool SceneManager::IsRegistered(int buildIndex) {
     return S().registered.contains(buildIndex);
 }
 
-void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
-    if (!IsRegistered(buildIndex)) {
-        Log::Error("Scene " + std::to_string(buildIndex) + " is not in the build");
-        return;
-    }
-    S().requests.push_back({buildIndex, mode, nullptr, 0});
-}
-
-std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int buildIndex,
-                                                                 LoadSceneMode mode) {
+std::shared_ptr<SceneLoadOperation> SceneManager::Queue(int buildIndex, LoadSceneMode mode,
+                                                        int frames) {
     auto operation = std::make_shared<SceneLoadOperation>();
     if (!IsRegistered(buildIndex)) {
         Log::Error("Scene " + std::to_string(buildIndex) + " is not in the build");
         operation->done = true;
         return operation;
     }
-    S().requests.push_back({buildIndex, mode, operation, kBackgroundLoadFrames});
+    S().requests.push_back({buildIndex, mode, operation, frames});
     return operation;
+}
+
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    return Queue(buildIndex, mode, 0);
+}
+
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int buildIndex,
+                                                                 LoadSceneMode mode) {
+    return Queue(buildIndex, mode, kBackgroundLoadFrames);
 }
 
 Scene& SceneManager::ActiveScene() {
@@ -159,11 +160,9 @@ void SceneManager::Perform(const SceneLoadRequest& request) {
     }
     s.building = previousBuilding;
     if (request.mode == LoadSceneMode::Single) s.activeSceneChanged.Raise(scene);
-    if (request.operation) {
-        request.operation->progress = 1;
-        request.operation->done = true;
-        request.operation->OnCompleted.Raise();
-    }
+    request.operation->progress = 1;
+    request.operation->done = true;
+    request.operation->OnCompleted.Raise();
 }
 
 void SceneManager::Reset() {

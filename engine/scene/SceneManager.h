@@ -40,7 +40,9 @@ class SceneManager {
     static int SceneCount();
     static bool IsRegistered(int buildIndex);
 
-    static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    // The operation completes when the load is carried out, before the next frame.
+    static std::shared_ptr<SceneLoadOperation> LoadScene(
+        int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(
         int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
 
@@ -64,6 +66,8 @@ class SceneManager {
     static void Reset();
 
   private:
+    static std::shared_ptr<SceneLoadOperation> Queue(int buildIndex, LoadSceneMode mode,
+                                                     int frames);
     static void Perform(const struct SceneLoadRequest& request);
 };
 

@@ -62,6 +62,10 @@ void GameDebug::ShowNullReferenceError(std::string_view missing, const engine::C
     Report(missing, " is null.", script);
 }
 
+void GameDebug::ShowCustomError(std::string_view message) {
+    Report(message, "", nullptr);
+}
+
 void GameDebug::Log(std::string_view message) {
     if (enabled) engine::Log::Info(message);
 }

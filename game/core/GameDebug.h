@@ -35,6 +35,9 @@ class GameDebug {
     static void ShowNullReferenceError(std::string_view missing,
                                        const engine::Component* script = nullptr);
 
+    // A report in the caller's own words.
+    static void ShowCustomError(std::string_view message);
+
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -17,7 +18,9 @@
 #include "game/core/GameLayers.h"
 #include "game/core/SaveLogsToFile.h"
 #include "game/launch/RunReport.h"
+#include "game/launch/RunTrace.h"
 #include "game/level/LevelFile.h"
+#include "game/level/LevelManager.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/track/LevelTrack.h"
@@ -31,16 +34,33 @@ uint32_t ClockSeed() {
 }
 
 // Half a frame of slack, so that 120 frames of 1/60 s count as 2 s despite rounding.
+// Without --run-seconds a headless run ends a second after its level does.
 std::function<bool()> StopCondition(const LaunchOptions& options) {
     double limit = options.runSeconds.value_or(GameSession::kLongestHeadlessRun);
     bool bounded = options.headless || options.runSeconds.has_value();
-    return [limit, bounded] {
+    bool untilLevelEnds = options.headless && !options.runSeconds;
+    return [limit, bounded, untilLevelEnds, endedAt = -1.0]() mutable {
         if (!bounded) return false;
         constexpr double kSlack = 0.5 / 60;
+        double now = engine::Time::GameTime();
+        LevelManager* level = LevelManager::Instance();
+        if (untilLevelEnds && level && !level->LevelActive() && endedAt < 0) endedAt = now;
+        if (endedAt >= 0 && now + kSlack >= endedAt + 1) return true;
         // Real time bounds a run whose game time stands still (time scale 0).
-        return engine::Time::GameTime() + kSlack >= limit ||
+        return now + kSlack >= limit ||
                engine::Time::RealTime() + kSlack >= GameSession::kLongestHeadlessRun;
     };
+}
+
+// The level file behind the first scene must load, or the run does not start.
+bool CheckStartScene(const LaunchOptions& options) {
+    if (!options.startScene) return true;
+    std::filesystem::path file = SceneTable::LevelFileOf(*options.startScene);
+    if (file.empty()) return true;
+    std::string error;
+    if (LevelFile::Load(file, error)) return true;
+    std::fprintf(stderr, "tramvale: %s\n", error.c_str());
+    return false;
 }
 
 }  // namespace
@@ -79,12 +99,21 @@ int GameSession::Run(const LaunchOptions& options) {
         std::fprintf(stderr, "tramvale: --data-dir: %s\n", error.c_str());
         return 2;
     }
+    if (!options.levelFile.empty()) SceneTable::UseLevelFile(options.levelFile);
+    if (!CheckStartScene(options)) return 2;
     engine::Engine engine;
     engine::Random::Seed(options.seed.value_or(options.headless ? 1 : ClockSeed()));
     GameLayers::ConfigurePhysics();
     SceneTable::RegisterAll();
     engine::SceneObject::Create("Logs").AddComponent<SaveLogsToFile>();
-    engine::SceneManager::LoadScene(SceneTable::kPreload);
+    if (!options.tracePath.empty()) {
+        auto& trace = engine::SceneObject::Create("Trace").AddComponent<RunTrace>();
+        if (!trace.Open(options.tracePath, error)) {
+            std::fprintf(stderr, "tramvale: --trace: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    engine::SceneManager::LoadScene(options.startScene.value_or(SceneTable::kPreload));
 
     if (options.headless) {
         engine::HeadlessHost(engine).Run(StopCondition(options));

@@ -2,7 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <string>
 #include <vector>
+
+#include "game/level/SceneLoader.h"
+#include "game/scenes/SceneTable.h"
 
 namespace game {
 namespace {
@@ -15,13 +19,8 @@ struct Pending {
 };
 
 constexpr Pending kPending[] = {
-    {"--scene", "start in scene N", true},
-    {"--level", "start in level N (1-30)", true},
-    {"--tutorial", "start in the tutorial", false},
-    {"--menu", "start in the main menu", false},
     {"--mode", "game mode: timed or endless", true},
     {"--input", "scripted pointer input (JSON lines)", true},
-    {"--trace", "one JSON line per physics step", true},
     {"--screenshot", "write a PNG of the frame at --screenshot-at", true},
     {"--screenshot-at", "game time of the screenshot", true},
     {"--record", "write the run's pointer input", true},
@@ -45,7 +44,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     std::string size;
     CLI::Option* sizeOption = app.add_option("--size", size, "window size WxH (default 1280x720)");
     app.add_flag("--fullscreen", options.fullscreen, "start fullscreen");
-    app.add_option("--level-file", options.levelFile, "a level file to load");
+    app.add_option("--level-file", options.levelFile, "play a level file (in level 1's place)");
+    int scene = 0, level = 0;
+    CLI::Option* sceneOption = app.add_option("--scene", scene, "start in scene N (0-33)");
+    CLI::Option* levelOption = app.add_option("--level", level, "start in level N (1-30)");
+    bool tutorial = false, menu = false;
+    CLI::Option* tutorialOption = app.add_flag("--tutorial", tutorial, "start in the tutorial");
+    CLI::Option* menuOption = app.add_flag("--menu", menu, "start in the main menu");
+    app.add_option("--trace", options.tracePath, "write one JSON line per physics step to FILE");
     app.add_flag("--dump-tracks", options.dumpTracks,
                  "print the level's sampled tracks as JSON and exit");
 
@@ -81,9 +87,23 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             return refuse(std::string(kPending[i].name) + ": not available yet");
     if (options.dumpTracks && options.levelFile.empty())
         return refuse("--dump-tracks: needs --level-file");
-    if (!options.levelFile.empty() && !options.dumpTracks)
-        return refuse(
-            "--level-file: playing a level file is not available yet (try --dump-tracks)");
+    size_t starts = sceneOption->count() + levelOption->count() + tutorialOption->count() +
+                    menuOption->count() + (options.levelFile.empty() ? 0 : 1);
+    if (starts > 1)
+        return refuse("choose one of --scene, --level, --tutorial, --menu and --level-file");
+    if (sceneOption->count()) {
+        if (scene < 0 || scene >= SceneLoader::FromLevelToScene(SceneTable::kLevelCount))
+            return refuse("--scene: " + std::to_string(scene) + " is outside 0..33");
+        options.startScene = scene;
+    }
+    if (levelOption->count()) {
+        if (level < 1 || level > SceneTable::kLevelCount)
+            return refuse("--level: " + std::to_string(level) + " is outside 1..30");
+        options.startScene = SceneLoader::FromLevelToScene(level - 1);
+    }
+    if (tutorial) options.startScene = SceneLoader::Tutorial_Index;
+    if (menu) options.startScene = SceneLoader::MainMenu_Index;
+    if (!options.levelFile.empty()) options.startScene = SceneLoader::Level1_Index;
     if (seedOption->count()) options.seed = seed;
     if (runOption->count()) options.runSeconds = runSeconds;
     if (sizeOption->count()) {

@@ -18,6 +18,8 @@ struct LaunchOptions {
     bool fullscreen = false;
     std::string levelFile;
     bool dumpTracks = false;
+    std::optional<int> startScene;  // none: the preload scene
+    std::string tracePath;
 };
 
 struct ParsedCommandLine {

@@ -3,18 +3,75 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/TextFile.h"
 #include "engine/time/Time.h"
+#include "game/level/LevelManager.h"
+#include "game/level/TimedModeLevelTimer.h"
+#include "game/level/TimedModeProgressManager.h"
+#include "game/level/TrainSpawner.h"
+#include "game/passengers/GameColorType.h"
+#include "game/track/LevelTrack.h"
+#include "game/track/Path.h"
+#include "game/vehicles/Train.h"
 
 namespace game {
+namespace {
+
+// Rounded to the microsecond: sums of frame times carry float noise.
+double Rounded(double value) {
+    return std::round(value * 1e6) / 1e6;
+}
+
+}  // namespace
+
+nlohmann::json RunReport::TrackName(const Path* path) {
+    if (!path) return nullptr;
+    if (const auto* track = path->Object().GetComponent<LevelTrack>()) return track->Id;
+    return "connector";
+}
+
+nlohmann::json RunReport::TrainState(Train& train) {
+    const auto* color = train.Object().GetComponent<GameColorType>();
+    engine::Vec2 at = train.Position();
+    return {{"color", ColorName(color ? color->colorType : ColorType::None)},
+            {"position", {Rounded(at.x), Rounded(at.y)}},
+            {"moving", train.IsMoving()},
+            {"track", TrackName(train.CurrentPath())},
+            {"carriages", train.CarriageManager() ? train.CarriageManager()->CarraiageCount() : 0},
+            {"passengers", 0}};
+}
+
+nlohmann::json RunReport::Trains() {
+    nlohmann::json trains = nlohmann::json::array();
+    if (TrainSpawner* spawner = TrainSpawner::Instance())
+        for (const auto& ref : spawner->Spawned())
+            if (Train* train = ref.Get()) trains.push_back(TrainState(*train));
+    return trains;
+}
 
 nlohmann::json RunReport::Collect() {
-    return {
-        {"result", nullptr},
-        // Rounded to the microsecond: sums of 1/60 s frames carry float noise.
-        {"simSeconds", std::round(engine::Time::GameTime() * 1e6) / 1e6},
-        {"frames", engine::Time::FrameCount()},
-    };
+    nlohmann::json report = {{"result", nullptr},
+                             {"stars", 0},
+                             {"score", 0},
+                             {"goal", nullptr},
+                             {"timeRemaining", nullptr},
+                             {"levelActive", false},
+                             {"simSeconds", Rounded(engine::Time::GameTime())},
+                             {"frames", engine::Time::FrameCount()},
+                             {"trains", Trains()}};
+    if (LevelManager* level = LevelManager::Instance()) {
+        report["levelActive"] = level->LevelActive();
+        if (level->Result()) report["result"] = LevelResultName(*level->Result());
+    }
+    if (TimedModeProgressManager* progress = TimedModeProgressManager::Instance()) {
+        report["stars"] = progress->StarCount();
+        report["score"] = progress->Score();
+        report["goal"] = progress->ScoreNeeded();
+    }
+    if (TimedModeLevelTimer* timer = TimedModeLevelTimer::Instance())
+        report["timeRemaining"] = Rounded(std::max(0.0f, timer->TimeRemaning()));
+    return report;
 }
 
 bool RunReport::Write(const nlohmann::json& report, const std::string& path, std::string& error) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Vec2.h"
+#include "game/passengers/ColorType.h"
 #include "game/passengers/VerticalDirection.h"
 
 namespace game {
@@ -19,10 +20,32 @@ struct TrackData {
     std::optional<VerticalDirection> stations;
 };
 
-// A level as its file describes it.
+enum class SpawnEnd { Start, End, Both };
+
+struct TrainData {
+    ColorType color = ColorType::Red;
+    std::string track;
+    SpawnEnd from = SpawnEnd::Start;
+    int carriages = 0;
+    int endlessCarriages = 0;
+    bool active = true;
+};
+
+struct CameraData {
+    float size = 6;
+    engine::Vec2 center;
+    float aspect = 16.0f / 9.0f;
+};
+
+// A level as its file describes it; absent fields keep these defaults.
 struct LevelData {
     std::string name;
+    CameraData camera;
+    int seconds = 120;
+    int goal = 30;
+    std::pair<float, float> spawnDelay{2, 4};
     std::vector<TrackData> tracks;
+    std::vector<TrainData> trains;
 
     const TrackData* FindTrack(const std::string& id) const;
 };

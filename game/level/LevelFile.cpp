@@ -88,6 +88,62 @@ TrackData ReadTrack(const json& value, const std::string& field) {
     return track;
 }
 
+float ReadPositive(const json& value, const std::string& field) {
+    if (!value.is_number() || value.get<float>() <= 0)
+        throw Refusal(field, "expected a number above 0");
+    return value.get<float>();
+}
+
+int ReadCount(const json& value, const std::string& field, int least) {
+    if (!value.is_number_integer() || value.get<int>() < least)
+        throw Refusal(field, "expected a whole number of at least " + std::to_string(least));
+    return value.get<int>();
+}
+
+CameraData ReadCamera(const json& value) {
+    if (!value.is_object()) throw Refusal("camera", "expected an object");
+    CameraData camera;
+    if (value.contains("size")) camera.size = ReadPositive(value["size"], "camera.size");
+    if (value.contains("center")) camera.center = ReadPoint(value["center"], "camera.center");
+    if (value.contains("aspect")) camera.aspect = ReadPositive(value["aspect"], "camera.aspect");
+    return camera;
+}
+
+TrainData ReadTrain(const json& value, const std::string& field, const LevelData& level) {
+    if (!value.is_object()) throw Refusal(field, "expected an object");
+    TrainData train;
+    const json& color = value.value("color", json());
+    std::optional<ColorType> parsed =
+        color.is_string() ? ColorFromName(color.get<std::string>()) : std::nullopt;
+    if (!parsed || *parsed == ColorType::None)
+        throw Refusal(field + ".color", "unknown colour " + color.dump());
+    train.color = *parsed;
+    const json& track = value.value("track", json());
+    if (!track.is_string() || !level.FindTrack(track.get<std::string>()))
+        throw Refusal(field + ".track", "unknown track id " + track.dump());
+    train.track = track;
+    const json& from = value.value("from", json("Start"));
+    if (from == "Start")
+        train.from = SpawnEnd::Start;
+    else if (from == "End")
+        train.from = SpawnEnd::End;
+    else if (from == "Both")
+        train.from = SpawnEnd::Both;
+    else
+        throw Refusal(field + ".from",
+                      "expected \"Start\", \"End\" or \"Both\", got " + from.dump());
+    if (value.contains("carriages"))
+        train.carriages = ReadCount(value["carriages"], field + ".carriages", 0);
+    train.endlessCarriages = train.carriages;
+    if (value.contains("endlessCarriages"))
+        train.endlessCarriages =
+            ReadCount(value["endlessCarriages"], field + ".endlessCarriages", 0);
+    const json& active = value.value("active", json(true));
+    if (!active.is_boolean()) throw Refusal(field + ".active", "expected true or false");
+    train.active = active;
+    return train;
+}
+
 }  // namespace
 
 std::optional<LevelData> LevelFile::Parse(const json& document, const std::string& fileName,
@@ -107,6 +163,27 @@ std::optional<LevelData> LevelFile::Parse(const json& document, const std::strin
                 throw Refusal(field + ".id", "'" + track.id + "' is used twice");
             level.tracks.push_back(std::move(track));
         }
+        if (document.contains("camera")) level.camera = ReadCamera(document["camera"]);
+        if (document.contains("timed")) {
+            const json& timed = document["timed"];
+            if (!timed.is_object()) throw Refusal("timed", "expected an object");
+            if (timed.contains("seconds"))
+                level.seconds = ReadCount(timed["seconds"], "timed.seconds", 1);
+            if (timed.contains("goal")) level.goal = ReadCount(timed["goal"], "timed.goal", 1);
+        }
+        if (document.contains("spawnDelay")) {
+            const json& delay = document["spawnDelay"];
+            if (!delay.is_array() || delay.size() != 2 || !delay[0].is_number() ||
+                !delay[1].is_number() || delay[0].get<float>() < 0 ||
+                delay[0].get<float>() > delay[1].get<float>())
+                throw Refusal("spawnDelay", "expected [min, max] seconds with 0 <= min <= max");
+            level.spawnDelay = {delay[0].get<float>(), delay[1].get<float>()};
+        }
+        const json& trains = document.value("trains", json::array());
+        if (!trains.is_array()) throw Refusal("trains", "expected a list of trains");
+        for (size_t i = 0; i < trains.size(); ++i)
+            level.trains.push_back(
+                ReadTrain(trains[i], "trains[" + std::to_string(i) + "]", level));
         return level;
     } catch (const Refusal& refusal) {
         error = fileName + ": " + refusal.what();

@@ -3,22 +3,53 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/platform/AssetFolder.h"
 #include "engine/scene/SceneManager.h"
+#include "game/level/SceneLoader.h"
+#include "game/scenes/LevelSceneBuilder.h"
 
 namespace game {
+namespace {
+
+std::filesystem::path& LevelOneOverride() {
+    static std::filesystem::path file;
+    return file;
+}
+
+std::string LevelName(int level) {
+    char name[16];
+    std::snprintf(name, sizeof name, "level%02d", level);
+    return name;
+}
+
+}  // namespace
+
+std::filesystem::path SceneTable::LevelFileOf(int sceneIndex) {
+    if (sceneIndex == SceneLoader::Tutorial_Index)
+        return engine::AssetFolder::Of("levels/tutorial.json");
+    int level = SceneLoader::FromSceneToLevel(sceneIndex) + 1;
+    if (level < 1 || level > kLevelCount) return {};
+    if (level == 1 && !LevelOneOverride().empty()) return LevelOneOverride();
+    return engine::AssetFolder::Of("levels/" + LevelName(level) + ".json");
+}
+
+void SceneTable::UseLevelFile(const std::filesystem::path& file) {
+    LevelOneOverride() = file;
+}
 
 void SceneTable::RegisterAll() {
-    // The builders fill in as the menus and levels arrive; until then the scenes are empty.
+    // The menu scenes fill in as the menus arrive; until then they are empty.
     auto empty = [](engine::Scene&) {};
     engine::SceneManager::Register(kPreload, "Preload", empty);
-    engine::SceneManager::Register(kLogo, "Logo", empty);
-    engine::SceneManager::Register(kMainMenu, "MainMenu", empty);
-    engine::SceneManager::Register(kTutorial, "Tutorial", empty);
-    for (int level = 1; level <= kLevelCount; ++level) {
-        char name[16];
-        std::snprintf(name, sizeof name, "Level%02d", level);
-        engine::SceneManager::Register(kFirstLevel + level - 1, name, empty);
-    }
+    engine::SceneManager::Register(SceneLoader::LogoScene_Index, "Logo", empty);
+    engine::SceneManager::Register(SceneLoader::MainMenu_Index, "MainMenu", empty);
+    auto level = [](engine::Scene& scene) {
+        LevelSceneBuilder::BuildFromFile(LevelFileOf(scene.BuildIndex()));
+    };
+    engine::SceneManager::Register(SceneLoader::Tutorial_Index, "Tutorial", level);
+    for (int n = 1; n <= kLevelCount; ++n)
+        engine::SceneManager::Register(SceneLoader::FromLevelToScene(n - 1),
+                                       "Level" + LevelName(n).substr(5), level);
 }
 
 }  // namespace game

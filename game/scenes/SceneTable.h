@@ -1,18 +1,21 @@
 #pragma once
 
+#include <filesystem>
+
 namespace game {
 
-// The build order of the scenes: start-up, logo, menu, tutorial, then the levels.
+// The build: start-up, logo, menu, the tutorial level, then the thirty levels, each
+// level scene made from its file in assets/levels.
 struct SceneTable {
     static constexpr int kPreload = 0;
-    static constexpr int kLogo = 1;
-    static constexpr int kMainMenu = 2;
-    static constexpr int kTutorial = 3;
-    static constexpr int kFirstLevel = 4;
     static constexpr int kLevelCount = 30;
 
     // Registers every scene with the scene manager under its build index.
     static void RegisterAll();
+    // The level file behind a scene, or empty for scenes that are not levels.
+    static std::filesystem::path LevelFileOf(int sceneIndex);
+    // Plays `file` in level 1's place for this run.
+    static void UseLevelFile(const std::filesystem::path& file);
 };
 
 }  // namespace game

@@ -1,0 +1,79 @@
+#include "game/launch/RunTrace.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "engine/app/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "game/launch/RunReport.h"
+#include "game/level/LevelManager.h"
+#include "game/level/TrainSpawner.h"
+#include "game/vehicles/Train.h"
+#include "game/vehicles/VehicleMovement.h"
+
+namespace game {
+
+RunTrace::~RunTrace() {
+    if (file) std::fclose(file);
+}
+
+bool RunTrace::Open(const std::string& path, std::string& error) {
+    file = std::fopen(path.c_str(), "w");
+    if (!file) error = path + ": cannot write: " + std::strerror(errno);
+    return file != nullptr;
+}
+
+void RunTrace::Awake() {
+    engine::SceneManager::DontDestroyOnLoad(Object());
+    engine::SceneManager::OnActiveSceneChanged().Subscribe(
+        *this, [this](engine::Scene&) { WatchLevel(); });
+    engine::Engine::OnFixedStepEnd().Subscribe(*this, [this] { WriteStep(); });
+}
+
+void RunTrace::WatchLevel() {
+    if (TrainSpawner* spawner = TrainSpawner::Instance()) {
+        spawner->OnSpawn.Subscribe(*this, [this, spawner](Vehicle* vehicle) {
+            auto* train = dynamic_cast<Train*>(vehicle);
+            if (!train) return;
+            int index = static_cast<int>(spawner->Spawned().size()) - 1;
+            events.push_back({{"event", "spawn"},
+                              {"train", index},
+                              {"color", RunReport::TrainState(*train)["color"]},
+                              {"track", RunReport::TrackName(train->CurrentPath())}});
+            WatchTrain(*train, index);
+        });
+    }
+    if (LevelManager* level = LevelManager::Instance())
+        level->OnLevelOver.Subscribe(*this, [this](LevelResult result) {
+            events.push_back({{"event", "levelOver"}, {"result", LevelResultName(result)}});
+        });
+}
+
+void RunTrace::WatchTrain(Train& train, int index) {
+    train.OnLoopCompleted().Subscribe(*this, [this, index] {
+        events.push_back({{"event", "loopCompleted"}, {"train", index}});
+    });
+    if (VehicleMovement* engineMovement = train.Movement())
+        engineMovement->OnCurrentPathChange.Subscribe(
+            *this, [this, index, last = train.CurrentPath()](Path* path) mutable {
+                if (path == last) return;  // a loop-back takes the same track again
+                last = path;
+                events.push_back({{"event", "trackChanged"},
+                                  {"train", index},
+                                  {"track", RunReport::TrackName(path)}});
+            });
+}
+
+void RunTrace::WriteStep() {
+    if (!file) return;
+    nlohmann::json line = {{"t", std::round(engine::Time::GameTime() * 1e6) / 1e6},
+                           {"trains", RunReport::Trains()},
+                           {"events", std::move(events)}};
+    events = nlohmann::json::array();
+    std::fputs(line.dump().append("\n").c_str(), file);
+}
+
+}  // namespace game

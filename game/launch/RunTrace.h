@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class Train;
+
+// Writes one JSON line per physics step: the game time, the trains and the events
+// raised since the step before (spawn, track changed, loop completed, level over).
+class RunTrace : public engine::Component {
+  public:
+    ~RunTrace() override;
+
+    // False with `error` set when the file cannot be written.
+    bool Open(const std::string& path, std::string& error);
+
+    void Awake() override;
+
+  private:
+    void WatchLevel();
+    void WatchTrain(Train& train, int index);
+    void WriteStep();
+
+    std::FILE* file = nullptr;
+    nlohmann::json events = nlohmann::json::array();
+};
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Event.h"
+
+namespace game {
+
+// The scene numbering: 0 preload, 1 logo, 2 main menu, 3 tutorial, then the levels.
+// A level's index is its scene's index minus 4 (level 1 is index 0).
+class SceneLoader {
+  public:
+    static constexpr int LogoScene_Index = 1;
+    static constexpr int MainMenu_Index = 2;
+    static constexpr int Tutorial_Index = 3;
+    static constexpr int Level1_Index = 4;
+
+    static int TotalScenes();
+    static int TotalLevels() { return TotalScenes() - Level1_Index; }
+    static int CurrentSceneIndex();
+    static int CurrentLevelIndex() { return FromSceneToLevel(CurrentSceneIndex()); }
+    static constexpr int FromSceneToLevel(int sceneIndex) { return sceneIndex - Level1_Index; }
+    static constexpr int FromLevelToScene(int levelIndex) { return levelIndex + Level1_Index; }
+    static bool IsLastScene() { return CurrentSceneIndex() == TotalScenes() - 1; }
+
+    // Replace the current scene; it is built before the next frame. OnLevelLoaded is
+    // raised once a scene with a level index of 0 or more is in.
+    static void LoadScene(int sceneIndex);
+    static void LoadLevel(int levelIndex) { LoadScene(FromLevelToScene(levelIndex)); }
+    static void RestartLevel() { LoadScene(CurrentSceneIndex()); }
+    // Scene 0 after the last.
+    static void NextLevel();
+    static void LoadSceneAsync(int sceneIndex);
+    static void LoadSceneAdditiveAsync(int sceneIndex);
+
+    static engine::Event<int>& OnLevelLoaded() { return onLevelLoaded; }
+
+  private:
+    static inline engine::Event<int> onLevelLoaded;
+};
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#include "game/scenes/LevelSceneBuilder.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "game/core/BasicSpawner.h"
+#include "game/level/LevelFile.h"
+#include "game/level/LevelManager.h"
+#include "game/level/TimedModeLevelTimer.h"
+#include "game/level/TimedModeProgressManager.h"
+#include "game/level/TrainSpawner.h"
+#include "game/scenes/TrackBuilder.h"
+#include "game/templates/TrainTemplates.h"
+#include "game/track/LevelTrack.h"
+#include "game/track/Path.h"
+
+namespace game {
+namespace {
+
+TrainSpawner::SpawnFrom SpawnFromOf(SpawnEnd end) {
+    switch (end) {
+        case SpawnEnd::Start:
+            return TrainSpawner::SpawnFrom::Start;
+        case SpawnEnd::End:
+            return TrainSpawner::SpawnFrom::End;
+        case SpawnEnd::Both:
+            return TrainSpawner::SpawnFrom::Both;
+    }
+    return TrainSpawner::SpawnFrom::Start;
+}
+
+std::map<std::string, Path*> TracksById(engine::Scene& scene) {
+    std::map<std::string, Path*> tracks;
+    for (size_t i = 0; i < scene.RootCount(); ++i) {
+        engine::SceneObject& root = scene.Root(i);
+        if (auto* id = root.GetComponent<LevelTrack>()) tracks[id->Id] = root.GetComponent<Path>();
+    }
+    return tracks;
+}
+
+}  // namespace
+
+void LevelSceneBuilder::Build(const LevelData& level) {
+    TrackBuilder::Build(level);
+
+    engine::SceneObject& cameraObject = engine::SceneObject::Create("Main Camera");
+    cameraObject.transform.SetPosition(level.camera.center);
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.orthographicSize = level.camera.size;
+    camera.aspect = level.camera.aspect;
+
+    engine::SceneObject& manager = engine::SceneObject::Create("Level");
+    manager.AddComponent<LevelManager>();
+    manager.AddComponent<BasicSpawner>();
+    manager.AddComponent<TimedModeLevelTimer>().AllotedSeconds = level.seconds;
+    manager.AddComponent<TimedModeProgressManager>().passengerNeededToPass = level.goal;
+
+    auto& spawner = manager.AddComponent<TrainSpawner>();
+    spawner.SpawnTimeDelay = Range(level.spawnDelay.first, level.spawnDelay.second);
+    std::map<std::string, Path*> tracks = TracksById(engine::SceneManager::SceneForNewObjects());
+    for (const TrainData& train : level.trains) {
+        TrainSpawner::TrainPathGroup group;
+        group.Active = train.active;
+        group.vehicle = &TrainTemplates::TrainOf(train.color);
+        group.path = tracks[train.track];
+        group.spawnFrom = SpawnFromOf(train.from);
+        group.CarriageCount = train.carriages;
+        group.EndlessModeCarriageCount = train.endlessCarriages;
+        spawner.spawnList.push_back(group);
+    }
+}
+
+void LevelSceneBuilder::BuildFromFile(const std::filesystem::path& file) {
+    std::string error;
+    std::optional<LevelData> level = LevelFile::Load(file, error);
+    if (!level) {
+        engine::Log::Error(error);
+        return;
+    }
+    Build(*level);
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+#include "game/level/LevelData.h"
+
+namespace game {
+
+// Makes a playable level scene from a level file: its tracks, the camera, and the
+// level's managers with their settings and spawn list.
+class LevelSceneBuilder {
+  public:
+    static void Build(const LevelData& level);
+    // Reads the file and builds; a broken file is logged and leaves the scene empty.
+    static void BuildFromFile(const std::filesystem::path& file);
+};
+
+}  // namespace game
