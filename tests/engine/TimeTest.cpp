@@ -29,7 +29,7 @@ struct ScaleCase {
 TEST_F(TimeTest, TimeScaleDrivesGameTimeAndPhysicsStepsButNotRealTime) {
     for (ScaleCase c : {ScaleCase{1, 50, 1.0}, ScaleCase{0.5f, 25, 0.5}, ScaleCase{0, 0, 0.0}}) {
         SCOPED_TRACE(c.scale);
-        engine = std::make_unique<engine::Engine>();
+        RestartEngine();
         StepCounter& counter = engine::SceneObject::Create("C").AddComponent<StepCounter>();
         Frame();  // the counter's Start
         double realStart = Time::RealTime();

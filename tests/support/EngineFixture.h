@@ -19,6 +19,12 @@ class EngineFixture : public ::testing::Test {
         engine::Log::SetEchoLevel(engine::LogType::Exception);  // keep test output readable
     }
     void TearDown() override { engine.reset(); }
+    // A fresh engine within one test: the old one goes first, so its teardown cannot
+    // reset the new one's services.
+    void RestartEngine() {
+        engine.reset();
+        engine = std::make_unique<engine::Engine>();
+    }
 
     void Frame(double seconds = engine::HeadlessHost::kFrameSeconds) { engine->Frame(seconds); }
     void Frames(int count, double seconds = engine::HeadlessHost::kFrameSeconds) {
