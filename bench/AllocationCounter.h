@@ -6,7 +6,7 @@ namespace bench {
 
 // Counts calls of the global allocation functions, which this binary replaces.
 class AllocationCounter {
-  public:
+public:
     static void Reset();
     static size_t Count();
 };

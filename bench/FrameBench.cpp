@@ -10,7 +10,7 @@
 namespace {
 
 class Mover : public engine::Component {
-  public:
+public:
     void FixedUpdate() override { x += 0.02f; }
     void Update() override { Object().transform.SetLocalPosition({x, 0}); }
     float x = 0;

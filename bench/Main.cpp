@@ -13,7 +13,7 @@
 namespace {
 
 class Collector : public benchmark::ConsoleReporter {
-  public:
+public:
     std::map<std::string, double> figures;
 
     void ReportRuns(const std::vector<Run>& runs) override {

@@ -25,7 +25,7 @@ namespace engine {
 //   9. end-of-frame routines
 //  10. destruction asked for during the frame: OnDisable, then OnDestroy, then gone
 class Engine {
-  public:
+public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -38,7 +38,7 @@ class Engine {
     // Raised after every physics step, its trigger hooks included.
     static Event<>& OnFixedStepEnd();
 
-  private:
+private:
     static void ResetServices();
 };
 

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-void HeadlessHost::Run(const std::function<bool()>& stop) {
-    while (!stop()) engine.Frame(kFrameSeconds);
+void HeadlessHost::Run(const std::function<bool()>& stop, const std::function<void()>& draw) {
+    while (!stop()) engine.Frame(kFrameSeconds, draw);
 }
 
 }  // namespace engine

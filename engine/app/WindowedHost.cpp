@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/RenderSystem.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -10,7 +11,10 @@ WindowedHost::WindowedHost(Engine& engine, WindowSettings settings)
     : engine(engine), settings(std::move(settings)) {}
 
 WindowedHost::~WindowedHost() {
-    if (renderer) SDL_DestroyRenderer(renderer);
+    if (renderer) {
+        RenderSystem::Detach();
+        SDL_DestroyRenderer(renderer);
+    }
     if (window) SDL_DestroyWindow(window);
     if (window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -37,10 +41,11 @@ bool WindowedHost::Open(std::string& error) {
     }
     SDL_RendererInfo info;
     vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    RenderSystem::Attach(renderer);
     return true;
 }
 
-void WindowedHost::Run(const std::function<bool()>& stop) {
+void WindowedHost::Run(const std::function<bool()>& stop, const std::function<void()>& drawn) {
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!stop()) {
@@ -48,7 +53,11 @@ void WindowedHost::Run(const std::function<bool()>& stop) {
         if (!PollEvents()) return;
         double delta = static_cast<double>(frameStart - last) / frequency;
         last = frameStart;
-        engine.Frame(delta, [this] { Present(); });
+        engine.Frame(delta, [this, &drawn] {
+            RenderSystem::DrawFrame();
+            if (drawn) drawn();
+            SDL_RenderPresent(renderer);
+        });
         Pace(frameStart);
     }
 }
@@ -90,12 +99,9 @@ bool WindowedHost::PollEvents() {
     return true;
 }
 
-void WindowedHost::Present() {
-    const Rgba& c = settings.clearColor;
-    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
-                           static_cast<Uint8>(c.b * 255), 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+void WindowedHost::ToggleFullscreen() {
+    bool fullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 // Without vsync, sleep off what is left of the target frame time.

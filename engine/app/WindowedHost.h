@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/app/Engine.h"
-#include "engine/math/Rgba.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -16,12 +15,11 @@ struct WindowSettings {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
-    Rgba clearColor{0.56f, 0.71f, 0.45f, 1};
 };
 
 // A resizable desktop window that runs frames in real time and presents them.
 class WindowedHost {
-  public:
+public:
     WindowedHost(Engine& engine, WindowSettings settings);
     ~WindowedHost();
     WindowedHost(const WindowedHost&) = delete;
@@ -29,12 +27,13 @@ class WindowedHost {
 
     // False with `error` set when no window could be opened.
     bool Open(std::string& error);
-    // Runs until the window is closed or `stop` answers true.
-    void Run(const std::function<bool()>& stop);
+    // Runs until the window is closed or `stop` answers true; `drawn` is called after
+    // each frame is drawn, before it is shown.
+    void Run(const std::function<bool()>& stop, const std::function<void()>& drawn = {});
 
-  private:
+private:
     bool PollEvents();
-    void Present();
+    void ToggleFullscreen();
     void Pace(uint64_t frameStart);
 
     Engine& engine;

@@ -14,7 +14,7 @@ namespace engine {
 // anchor has an in and an out handle; without them the handles are made so that the
 // curve passes smoothly through every anchor. Answers in world space.
 class BezierPath : public Component {
-  public:
+public:
     using Handles = std::pair<Vec2, Vec2>;  // in, out
 
     // Handles, when given, hold one pair per anchor.
@@ -25,9 +25,11 @@ class BezierPath : public Component {
     Vec3 PointAtDistance(float distance) const;
     float ClosestDistanceAlongPath(Vec3 worldPoint) const;
     const std::vector<Vec2>& Anchors() const { return anchors; }
+    // The flattened curve, in the object's space.
+    const VertexPath& Vertices() const { return path; }
     bool Closed() const { return closed; }
 
-  private:
+private:
     void Rebuild();
     std::vector<Handles> SmoothHandles() const;
 

@@ -10,7 +10,7 @@ namespace engine {
 // Key points with left and right handles, in world space. Normalised time runs evenly
 // along the curve's length, so equal steps of time are equal steps of distance.
 class BezierSpline : public Component {
-  public:
+public:
     struct KeyPoint {
         Vec3 position;
         Vec3 leftHandle;
@@ -26,7 +26,7 @@ class BezierSpline : public Component {
     // The time of the nearest of `divisions` + 1 evenly spread points.
     float FindNearestPointTo(Vec3 worldPoint, int divisions = 100) const;
 
-  private:
+private:
     std::vector<Vec3> polyline;
     std::vector<float> distances;
     float length = 0;

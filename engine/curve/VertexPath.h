@@ -9,7 +9,7 @@ namespace engine {
 // A curve flattened into closely and evenly spaced vertices, for questions by
 // distance along it.
 class VertexPath {
-  public:
+public:
     // Vertex spacing in world units.
     static constexpr float kSpacing = 0.05f;
 
@@ -21,8 +21,10 @@ class VertexPath {
     Vec3 PointAtDistance(float distance) const;
     float ClosestDistanceAlongPath(Vec3 point) const;
     const std::vector<Vec3>& Vertices() const { return vertices; }
+    // 0 at the first vertex, 1 at the last.
+    float TimeAt(size_t vertex) const { return length > 0 ? distances[vertex] / length : 0; }
 
-  private:
+private:
     std::vector<Vec3> vertices;
     std::vector<float> distances;  // from the start, per vertex
     float length = 0;

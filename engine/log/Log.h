@@ -21,7 +21,7 @@ struct LogMessage {
 // The engine log. Every message goes to the listeners; warnings and worse are also
 // echoed to stderr unless the host quietened it.
 class Log {
-  public:
+public:
     static void Info(std::string_view message) { Write(LogType::Log, message); }
     static void Warning(std::string_view message) { Write(LogType::Warning, message); }
     static void Error(std::string_view message) { Write(LogType::Error, message); }

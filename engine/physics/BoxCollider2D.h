@@ -9,7 +9,8 @@ public:
     Vec2 size{1, 1};
 
 protected:
-    b2Fixture* CreateFixture(b2Body& body, const BodyFrame& frame, const b2FixtureDef& def) override;
+    b2Fixture* CreateFixture(b2Body& body, const BodyFrame& frame,
+                             const b2FixtureDef& def) override;
 };
 
 }  // namespace engine

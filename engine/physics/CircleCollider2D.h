@@ -9,7 +9,8 @@ public:
     float radius = 0.5f;
 
 protected:
-    b2Fixture* CreateFixture(b2Body& body, const BodyFrame& frame, const b2FixtureDef& def) override;
+    b2Fixture* CreateFixture(b2Body& body, const BodyFrame& frame,
+                             const b2FixtureDef& def) override;
 };
 
 }  // namespace engine

@@ -36,7 +36,9 @@ void Collider2D::SetTrigger(bool trigger) {
     if (fixture) fixture->SetSensor(trigger);
 }
 
-Rigidbody2D* Collider2D::AttachedRigidbody() const { return rigidbody; }
+Rigidbody2D* Collider2D::AttachedRigidbody() const {
+    return rigidbody;
+}
 
 void Collider2D::Refresh() {
     if (!IsActiveAndEnabled()) return;

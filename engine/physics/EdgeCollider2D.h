@@ -16,7 +16,8 @@ public:
     const std::vector<Vec2>& Points() const { return points; }
 
 protected:
-    b2Fixture* CreateFixture(b2Body& body, const BodyFrame& frame, const b2FixtureDef& def) override;
+    b2Fixture* CreateFixture(b2Body& body, const BodyFrame& frame,
+                             const b2FixtureDef& def) override;
 
 private:
     std::vector<Vec2> points;

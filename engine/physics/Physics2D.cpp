@@ -44,7 +44,7 @@ LayerMatrix& Matrix() {
 }
 
 class LayerFilter : public b2ContactFilter {
-  public:
+public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         return Physics2D::LayersCollide(ColliderOf(a)->Object().Layer(),
                                         ColliderOf(b)->Object().Layer());
@@ -60,7 +60,7 @@ struct Pair {
 // Box2D reports trigger contacts inside its step (and when fixtures go away); they
 // wait here until the step is over.
 class TriggerListener : public b2ContactListener {
-  public:
+public:
     std::vector<Pair> begun, ended, touching;
     TriggerListener() {
         begun.reserve(64);
@@ -70,7 +70,7 @@ class TriggerListener : public b2ContactListener {
     void BeginContact(b2Contact* contact) override { Note(contact, begun); }
     void EndContact(b2Contact* contact) override { Note(contact, ended); }
 
-  private:
+private:
     static void Note(b2Contact* contact, std::vector<Pair>& into) {
         b2Fixture* a = contact->GetFixtureA();
         b2Fixture* b = contact->GetFixtureB();

@@ -12,7 +12,8 @@ public:
     std::vector<Vec2> points;
 
 protected:
-    b2Fixture* CreateFixture(b2Body& body, const BodyFrame& frame, const b2FixtureDef& def) override;
+    b2Fixture* CreateFixture(b2Body& body, const BodyFrame& frame,
+                             const b2FixtureDef& def) override;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 // Where saves, logs and the cloud stand-in live: a folder given on the command line,
 // else the platform's per-user data folder.
 class DataFolder {
-  public:
+public:
     // Creates the folder if needed; false with `error` set when it cannot be made.
     static bool Set(const std::filesystem::path& folder, std::string& error);
     // The folder in use, choosing the platform default on first use.

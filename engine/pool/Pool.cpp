@@ -12,7 +12,7 @@ namespace {
 
 // Marks a copy as a member of a template's pool; dies with the copy.
 class PoolMember : public Component {
-  public:
+public:
     explicit PoolMember(int templateId) : templateId(templateId) {}
     int templateId;
 };

@@ -11,7 +11,7 @@ namespace engine {
 // adopted; despawning it deactivates it there and the next spawn activates it again,
 // so its enable and disable hooks run at every spawn and despawn.
 class Pool {
-  public:
+public:
     // A pooled copy made active at that place, or nullptr when the pool is empty.
     static SceneObject* TakeInactive(const TemplateBase& source, Vec3 position, Quat rotation,
                                      SceneObject* parent);

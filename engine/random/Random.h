@@ -9,7 +9,7 @@ namespace engine {
 // The shared random generator. Our own mapping from raw draws keeps every platform's
 // standard library giving the same numbers for the same seed.
 class Random {
-  public:
+public:
     static void Seed(uint32_t seed);
     // Uniform in [0, 1], both ends possible.
     static float Value();
@@ -20,7 +20,7 @@ class Random {
     // 0 .. count - 1; 0 when count is 0.
     static int Index(int count);
 
-  private:
+private:
     static std::mt19937& Generator();
 };
 

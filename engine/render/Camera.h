@@ -9,7 +9,7 @@ namespace engine {
 // An orthographic camera looking down on the game plane from its object's position.
 // `orthographicSize` is half the visible height in world units.
 class Camera : public Component {
-  public:
+public:
     float orthographicSize = 5;
     float aspect = 16.0f / 9.0f;  // width over height of the view it draws into
     Rgba background{0.56f, 0.71f, 0.45f, 1};

@@ -20,7 +20,7 @@ struct RoutineWait {
 // returning Routine and `co_await` the waits of namespace `wait`. Take parameters by
 // value: the routine outlives the call that made it.
 class Routine {
-  public:
+public:
     struct promise_type {
         RoutineWait wait;
         Routine get_return_object() {
@@ -40,7 +40,7 @@ class Routine {
     }
     Handle Release() { return std::exchange(handle, {}); }
 
-  private:
+private:
     explicit Routine(Handle h) : handle(h) {}
     Handle handle;
 };

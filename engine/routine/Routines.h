@@ -13,7 +13,7 @@ using RoutineId = uint64_t;
 // Runs routines. Each belongs to a scene object and stops when that object is
 // destroyed or deactivated.
 class Routines {
-  public:
+public:
     // Runs the routine at once up to its first wait. Returns 0 if it already ended or
     // the owner is inactive (it is then not run at all).
     static RoutineId Start(SceneObject& owner, Routine routine);

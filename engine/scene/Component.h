@@ -12,7 +12,7 @@ class SceneObject;
 // A behaviour attached to a scene object. The engine calls the hooks below in the
 // frame order written down in engine/app/Engine.h; override the ones you need.
 class Component : public EngineObject {
-  public:
+public:
     ~Component() override;
 
     SceneObject& Object() const { return *owner; }
@@ -37,10 +37,10 @@ class Component : public EngineObject {
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
 
-  protected:
+protected:
     Component();
 
-  private:
+private:
     friend class SceneObject;
     friend class Lifecycle;
 

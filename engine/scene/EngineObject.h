@@ -14,7 +14,7 @@ struct ObjectId {
 
 // Base of everything a handle may point at: scene objects and components.
 class EngineObject {
-  public:
+public:
     EngineObject(const EngineObject&) = delete;
     EngineObject& operator=(const EngineObject&) = delete;
 
@@ -25,11 +25,11 @@ class EngineObject {
     // The live object behind an id, or nullptr once it is gone.
     static EngineObject* Find(ObjectId id);
 
-  protected:
+protected:
     EngineObject();
     virtual ~EngineObject();
 
-  private:
+private:
     ObjectId id;
     int instanceId;
 };

@@ -16,7 +16,7 @@ using SubscriptionId = uint64_t;
 // neither raising nor re-subscribing allocates.
 template <class... Args>
 class Event {
-  public:
+public:
     using Handler = std::function<void(Args...)>;
 
     Event() = default;
@@ -74,7 +74,7 @@ class Event {
         Clear();
     }
 
-  private:
+private:
     struct Entry {
         SubscriptionId id;
         bool owned;

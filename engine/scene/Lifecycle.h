@@ -12,7 +12,7 @@ namespace engine {
 // Awake and OnEnable; they get them, in creation order, when the outermost batch
 // ends. Scene builders and templates set every field first, then wake everything.
 class AwakeBatch {
-  public:
+public:
     AwakeBatch();
     ~AwakeBatch();
     AwakeBatch(const AwakeBatch&) = delete;
@@ -22,7 +22,7 @@ class AwakeBatch {
 // Calls the component hooks. Keeps every component in creation order, which is the
 // order of every per-frame and per-step call.
 class Lifecycle {
-  public:
+public:
     static void Register(Component& component);
     // Runs Awake, OnEnable or OnDisable as the component's state now asks.
     static void Refresh(Component& component);
@@ -44,7 +44,7 @@ class Lifecycle {
     static size_t ComponentCount();
     static void Reset();
 
-  private:
+private:
     static void DisableHooks(SceneObject& object);
     static void DestroyHooks(SceneObject& object);
     static void DestroyComponentNow(Component& component);

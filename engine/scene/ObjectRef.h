@@ -10,7 +10,7 @@ namespace engine {
 // been destroyed. Hold these instead of raw pointers to anything that can die.
 template <class T>
 class ObjectRef {
-  public:
+public:
     ObjectRef() = default;
     ObjectRef(T* object) {  // NOLINT: a raw pointer converts to a handle implicitly
         static_assert(std::is_base_of_v<EngineObject, T>, "ObjectRef needs an EngineObject");
@@ -26,7 +26,7 @@ class ObjectRef {
     bool operator==(const ObjectRef& o) const { return id == o.id; }
     void Reset() { id = {}; }
 
-  private:
+private:
     ObjectId id;
 };
 

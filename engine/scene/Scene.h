@@ -10,7 +10,7 @@ namespace engine {
 
 // One loaded scene: a name, its build index and the root objects it owns.
 class Scene {
-  public:
+public:
     Scene(std::string name, int buildIndex) : name(std::move(name)), buildIndex(buildIndex) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -27,7 +27,7 @@ class Scene {
     // Destroys every object with its hooks; objects that hooks create die too.
     void DestroyAll();
 
-  private:
+private:
     friend class SceneObject;
     friend class Lifecycle;
     friend class SceneManager;

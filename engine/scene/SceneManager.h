@@ -15,12 +15,12 @@ enum class LoadSceneMode { Single, Additive };
 // A scene load that runs over a few frames; `OnCompleted` is raised once the scene
 // has been built.
 class SceneLoadOperation {
-  public:
+public:
     float Progress() const { return progress; }
     bool IsDone() const { return done; }
     Event<> OnCompleted;
 
-  private:
+private:
     friend class SceneManager;
     float progress = 0;
     bool done = false;
@@ -33,7 +33,7 @@ using SceneBuilder = std::function<void(Scene&)>;
 // every load. Loads asked for during a frame are carried out before the next frame,
 // so no hook ever sees its scene vanish under it.
 class SceneManager {
-  public:
+public:
     static constexpr int kBackgroundLoadFrames = 3;
 
     static void Register(int buildIndex, std::string name, SceneBuilder builder);
@@ -65,7 +65,7 @@ class SceneManager {
     // Destroys every scene, the persistent one too, and forgets the registrations.
     static void Reset();
 
-  private:
+private:
     static std::shared_ptr<SceneLoadOperation> Queue(int buildIndex, LoadSceneMode mode,
                                                      int frames);
     static void Perform(const struct SceneLoadRequest& request);

@@ -17,7 +17,7 @@ class Scene;
 // A node of the scene tree: a name, an active flag, a layer, a tag, a transform, its
 // components and its children. Parents own their children; a scene owns its roots.
 class SceneObject : public EngineObject {
-  public:
+public:
     static constexpr int kLayerCount = 32;
 
     // A new active object under `parent`, or a root of the scene that takes new objects.
@@ -96,7 +96,7 @@ class SceneObject : public EngineObject {
 
     Transform transform{*this};
 
-  private:
+private:
     friend class Component;
     friend class Lifecycle;
     friend class Scene;

@@ -13,7 +13,7 @@ namespace engine {
 // A recipe for an object tree, like a prefab: a builder that adds the components and
 // children to a fresh root. Every template has its own id, which pools key on.
 class TemplateBase {
-  public:
+public:
     using Builder = std::function<void(SceneObject& root)>;
 
     TemplateBase(std::string name, Builder builder);
@@ -28,7 +28,7 @@ class TemplateBase {
     // Every field is set before the copy's first Awake.
     SceneObject& Instantiate(Vec3 position, Quat rotation, SceneObject* parent) const;
 
-  private:
+private:
     std::string name;
     Builder builder;
     int id;
@@ -37,7 +37,7 @@ class TemplateBase {
 // A template whose root carries a T (the component callers want back from a spawn).
 template <class T>
 class Template : public TemplateBase {
-  public:
+public:
     using TemplateBase::TemplateBase;
 
     static T* Get(SceneObject& root) {

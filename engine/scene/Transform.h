@@ -10,7 +10,7 @@ class SceneObject;
 // Position, rotation about z and scale of one scene object, relative to its parent.
 // World values are worked out on demand from the parent chain: trees are shallow.
 class Transform {
-  public:
+public:
     explicit Transform(SceneObject& owner) : owner(owner) {}
 
     Vec3 LocalPosition() const { return localPosition; }
@@ -34,7 +34,7 @@ class Transform {
 
     SceneObject& Owner() const { return owner; }
 
-  private:
+private:
     const Transform* ParentTransform() const;
 
     SceneObject& owner;

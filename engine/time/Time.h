@@ -7,7 +7,7 @@ namespace engine {
 // Game time (scaled, what play runs on) and real time (unscaled, what menus and
 // real-time waits run on). Inside a physics step DeltaTime is the fixed step.
 class Time {
-  public:
+public:
     static constexpr double kFixedDeltaTime = 0.02;
     // A long stall (a debugger, a dragged window) is not caught up in one frame.
     static constexpr double kMaximumDeltaTime = 1.0 / 3.0;

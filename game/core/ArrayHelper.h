@@ -9,7 +9,7 @@
 namespace game {
 
 class ArrayHelper {
-  public:
+public:
     // value wrapped into 0 .. max, truncated to an int.
     static int LoopIndex(int value, int max) {
         return static_cast<int>(

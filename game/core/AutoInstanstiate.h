@@ -10,13 +10,13 @@ namespace game {
 // A service that lives on the persistent host and is created the first time it is asked for.
 template <class T>
 class AutoInstanstiate : public engine::Component {
-  public:
+public:
     static T& Instance() {
         if (!_instance) _instance = &VornekObject::MainObject().AddComponent<T>();
         return *_instance;
     }
 
-  private:
+private:
     static inline engine::ObjectRef<T> _instance;
 };
 

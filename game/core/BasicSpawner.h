@@ -8,7 +8,7 @@ namespace game {
 
 // Holds the templates that many objects share: the path connector and crash debris.
 class BasicSpawner : public Singleton<BasicSpawner> {
-  public:
+public:
     const engine::Template<engine::SceneObject>* pathConnectorTemplate = nullptr;
     const engine::Template<engine::SceneObject>* debrisTemplate = nullptr;
 

@@ -5,7 +5,7 @@
 namespace game {
 
 class ColorHelper {
-  public:
+public:
     static engine::Rgba SetAlpha(engine::Rgba c, float a) {
         c.a = a;
         return c;

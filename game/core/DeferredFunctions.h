@@ -11,7 +11,7 @@ namespace game {
 // scheduled in one scene still runs after the next one has loaded. They cannot be
 // cancelled: test what the action touches for being alive.
 class DeferredFunctions : public AutoInstanstiate<DeferredFunctions> {
-  public:
+public:
     using Action = std::function<void()>;
     using Check = std::function<bool()>;
 
@@ -29,7 +29,7 @@ class DeferredFunctions : public AutoInstanstiate<DeferredFunctions> {
     // `func` once per frame until it returns false.
     static void DoWhile(Check func);
 
-  private:
+private:
     static void Run(engine::Routine routine);
 };
 

@@ -12,7 +12,7 @@ namespace game {
 // always carries on and skips the work that needed it. Silent in a shipped build;
 // a development build logs.
 class GameDebug {
-  public:
+public:
     static bool Enabled();
     static void SetEnabled(bool value);
 

@@ -6,7 +6,7 @@ namespace game {
 
 // A health counter that can destroy its object when it runs out.
 class HealthBasedDestroy : public engine::Component {
-  public:
+public:
     float Health = 0;
     float LeastHealth = 0;
     float MaxHealth = 100;

@@ -4,7 +4,7 @@ namespace game {
 
 // A timer attached to a scene object.
 class IWait {
-  public:
+public:
     virtual ~IWait() = default;
     virtual int Code() const = 0;
     virtual bool ResetOnDisable() const = 0;

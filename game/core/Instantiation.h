@@ -9,7 +9,7 @@ namespace game {
 
 // Plain copies that are never pooled and destroy themselves after a while.
 class Instantiation {
-  public:
+public:
     template <class T>
     static T* InstantiateAndDelete(const engine::Template<T>& main, engine::Vec3 position,
                                    engine::Quat rotation, engine::SceneObject* parent,
@@ -28,7 +28,7 @@ class Instantiation {
         return InstantiateAndDelete(main, position, engine::Quat::Identity(), nullptr, deleteAfter);
     }
 
-  private:
+private:
     static engine::SceneObject& CopyAndDelete(const engine::TemplateBase& main,
                                               engine::Vec3 position, engine::Quat rotation,
                                               engine::SceneObject* parent, float deleteAfter);

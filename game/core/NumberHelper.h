@@ -5,7 +5,7 @@
 namespace game {
 
 class NumberHelper {
-  public:
+public:
     // min .. max inclusive, wrapping round: LoopInt(5, 0, 4) = 0, LoopInt(-1, 0, 4) = 4.
     static int LoopInt(int value, int min, int max);
     // The period is max − min + 1 for floats too: LoopFloat(3.5, 0, 2) = 0.5.

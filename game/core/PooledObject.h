@@ -7,7 +7,7 @@ namespace game {
 
 // Put on a template's root to recycle its copies.
 class PooledObject : public engine::Component, public ISpawnable {
-  public:
+public:
     SpawnType Spawning() const override { return SpawnType::Pooled; }
 };
 

@@ -17,7 +17,7 @@ struct PoolObject {
 // Fills pools when a scene starts so that the first spawns in play allocate nothing.
 // Only pooled templates belong in the list: others are made and destroyed to no end.
 class PrePoolCreator : public engine::Component {
-  public:
+public:
     std::vector<PoolObject> poolObjects;
 
     void Awake() override;

@@ -9,7 +9,7 @@ namespace game {
 // Turns travel directions into 2D rotations. Note the negation inside: pass −d to
 // LookTowards2D to point an object's +x axis along d.
 class RotationHelper {
-  public:
+public:
     static constexpr float kRadToDeg = 57.29578f;
 
     static float CalculateAngleRad(engine::Vec2 direction);

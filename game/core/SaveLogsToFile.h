@@ -25,7 +25,7 @@ struct LogInfo {
 // Collects every engine log message and the platform's own log lines, and writes them
 // all to "tramvale_log.txt" in the data folder whenever the app goes to the background.
 class SaveLogsToFile : public engine::Component {
-  public:
+public:
     static constexpr const char* kFileName = "tramvale_log.txt";
 
     bool enableSave = true;
@@ -40,7 +40,7 @@ class SaveLogsToFile : public engine::Component {
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
 
-  private:
+private:
     static engine::Routine DrainEveryFrame(engine::ObjectRef<SaveLogsToFile> owner);
     void Record(const engine::LogMessage& message);
     void DrainSystemLog();

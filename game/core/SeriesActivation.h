@@ -6,11 +6,11 @@ namespace game {
 
 // Keeps its children inactive from its creation until its own first frame.
 class SeriesActivation : public engine::Component {
-  public:
+public:
     void Awake() override { SetChildrenActive(false); }
     void Start() override { SetChildrenActive(true); }
 
-  private:
+private:
     void SetChildrenActive(bool active);
 };
 

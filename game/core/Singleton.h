@@ -9,14 +9,14 @@ namespace game {
 // handle reads as none once that T is destroyed, so callers test it before use.
 template <class T>
 class Singleton : public engine::Component {
-  public:
+public:
     static T* Instance() { return instance.Get(); }
     static void SetInstance(T* value) { instance = value; }
 
     // Derived classes that override Awake call this first.
     void Awake() override { instance = static_cast<T*>(this); }
 
-  private:
+private:
     static inline engine::ObjectRef<T> instance;
 };
 

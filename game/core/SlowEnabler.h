@@ -18,7 +18,7 @@ struct EnableItemList {
 // Spreads the activation of heavy scene parts over frames: one list per frame, then
 // the final group once AllowAutoComplete permits.
 class SlowEnabler : public Singleton<SlowEnabler> {
-  public:
+public:
     std::vector<EnableItemList> enableList;
     EnableItemList enableOnComplete;
     static inline bool AllowAutoComplete = true;
@@ -28,7 +28,7 @@ class SlowEnabler : public Singleton<SlowEnabler> {
 
     void Awake() override;
 
-  private:
+private:
     float progress = 0;
 };
 

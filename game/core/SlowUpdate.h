@@ -11,7 +11,7 @@ namespace game {
 // Runs an action every few seconds instead of every frame, for searches that are too
 // dear to run 60 times a second.
 class SlowUpdate : public engine::Component {
-  public:
+public:
     std::function<void()> Action;
     float UpdateTime = 0;
 
@@ -29,7 +29,7 @@ class SlowUpdate : public engine::Component {
 
     void OnDisable() override;
 
-  private:
+private:
     engine::RoutineId cycle = 0;
     bool running = false;
 };

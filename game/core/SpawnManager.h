@@ -11,7 +11,7 @@ namespace game {
 // The one way run-time objects are made and removed. A template whose root declares
 // itself pooled (ISpawnable) recycles its copies; any other is created and destroyed.
 class SpawnManager {
-  public:
+public:
     template <class T>
     static T* Spawn(const engine::Template<T>& main, engine::Vec3 position, engine::Quat rotation,
                     engine::SceneObject* parent) {
@@ -73,7 +73,7 @@ class SpawnManager {
 
     static bool IsPoolType(const engine::SceneObject& object);
 
-  private:
+private:
     static void PoolAfter(engine::SceneObject& object, float delay);
     static void DestroyAfter(engine::SceneObject& object, float delay);
 

@@ -6,7 +6,7 @@ namespace game {
 
 // The host of the services that live for the whole run; it survives scene loads.
 class VornekObject {
-  public:
+public:
     // Created on first use as "VornekObject".
     static engine::SceneObject& MainObject();
 };

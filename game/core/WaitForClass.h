@@ -11,7 +11,7 @@ namespace game {
 // A restartable timer on a scene object, found again by its `Code`. It runs only while
 // its object is active, and by default starts over, paused, when the object is disabled.
 class WaitForClass : public engine::Component, public IWait {
-  public:
+public:
     std::optional<TimedWait> Wait;
     int code = -1;
     bool resetOnDisable = true;

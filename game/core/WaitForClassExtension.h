@@ -16,7 +16,7 @@ namespace game {
 // timer with the new time and action (the pending one is dropped); other keys run
 // side by side.
 class WaitForClassExtension {
-  public:
+public:
     static void WaitFor(engine::SceneObject& obj, std::string_view code, float wait,
                         std::function<void()> action);
     // Keyed by the object's instance id.
@@ -29,7 +29,7 @@ class WaitForClassExtension {
     // The key of a code text; the same text gives the same key on every run.
     static int KeyOf(std::string_view code);
 
-  private:
+private:
     static void WaitForKey(engine::SceneObject& obj, int key, float wait,
                            std::function<void()> action);
     static WaitForClass* Find(engine::SceneObject& obj, int key);

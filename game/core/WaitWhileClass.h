@@ -9,7 +9,7 @@ namespace game {
 
 // Steps a condition wait on a scene object once per frame.
 class WaitWhileClass : public engine::Component {
-  public:
+public:
     std::optional<While> WaitWhile;
 
     void Stop();

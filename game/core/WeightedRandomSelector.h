@@ -12,7 +12,7 @@ namespace game {
 // every other item regains one.
 template <class T>
 class WeightedRandomSelector {
-  public:
+public:
     explicit WeightedRandomSelector(std::vector<T> array, int maxPossibleSameSelect = 3)
         : Array(std::move(array)),
           probablity(Array.size(), maxPossibleSameSelect),
@@ -43,7 +43,7 @@ class WeightedRandomSelector {
     const std::vector<int>& Weights() const { return probablity; }
     int Sum() const { return sumOfProbabililty; }
 
-  private:
+private:
     std::vector<T> Array;
     std::vector<int> probablity;
     int threshold;

@@ -8,9 +8,11 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/HeadlessHost.h"
+#include "engine/app/OffscreenTarget.h"
 #include "engine/app/WindowedHost.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/random/Random.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +23,7 @@
 #include "game/launch/RunTrace.h"
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
+#include "game/level/SceneLoader.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/track/LevelTrack.h"
@@ -62,6 +65,24 @@ bool CheckStartScene(const LaunchOptions& options) {
     std::fprintf(stderr, "tramvale: %s\n", error.c_str());
     return false;
 }
+
+// The one picture a run may be asked for, taken at a game time or at the end.
+struct Screenshot {
+    std::string path;
+    std::optional<double> at;
+    std::string error;
+    bool taken = false;
+
+    bool Wanted() const { return !path.empty(); }
+    bool Taken() const { return taken; }
+    bool Due() const {
+        return Wanted() && !taken && at && engine::Time::GameTime() + 0.5 / 60 >= *at;
+    }
+    void Take() {
+        taken = true;
+        engine::RenderSystem::SaveScreenshot(path, error);
+    }
+};
 
 }  // namespace
 
@@ -113,10 +134,22 @@ int GameSession::Run(const LaunchOptions& options) {
             return 2;
         }
     }
-    engine::SceneManager::LoadScene(options.startScene.value_or(SceneTable::kPreload));
+    // Until the menus exist the game opens on the first level.
+    engine::SceneManager::LoadScene(options.startScene.value_or(SceneLoader::Level1_Index));
 
+    Screenshot screenshot{options.screenshotPath, options.screenshotAt, {}, false};
     if (options.headless) {
-        engine::HeadlessHost(engine).Run(StopCondition(options));
+        std::optional<engine::OffscreenTarget> target;
+        if (screenshot.Wanted()) target.emplace(options.width, options.height);
+        engine::HeadlessHost(engine).Run(StopCondition(options), [&screenshot] {
+            if (!screenshot.Due()) return;
+            engine::RenderSystem::DrawFrame();
+            screenshot.Take();
+        });
+        if (screenshot.Wanted() && !screenshot.Taken()) {
+            engine::RenderSystem::DrawFrame();
+            screenshot.Take();
+        }
     } else {
         engine::WindowSettings settings;
         settings.width = options.width;
@@ -127,10 +160,16 @@ int GameSession::Run(const LaunchOptions& options) {
             std::fprintf(stderr, "tramvale: %s\n", error.c_str());
             return 1;
         }
-        host.Run(StopCondition(options));
+        host.Run(StopCondition(options), [&screenshot] {
+            if (screenshot.Due()) screenshot.Take();
+        });
     }
     // Closing is the last trip to the background: what is kept on pause gets written.
     engine.SendApplicationPause(true);
+    if (!screenshot.error.empty()) {
+        std::fprintf(stderr, "tramvale: --screenshot: %s\n", screenshot.error.c_str());
+        return 2;
+    }
 
     nlohmann::json report = RunReport::Collect();
     if (!options.reportPath.empty() && !RunReport::Write(report, options.reportPath, error)) {

@@ -21,8 +21,6 @@ struct Pending {
 constexpr Pending kPending[] = {
     {"--mode", "game mode: timed or endless", true},
     {"--input", "scripted pointer input (JSON lines)", true},
-    {"--screenshot", "write a PNG of the frame at --screenshot-at", true},
-    {"--screenshot-at", "game time of the screenshot", true},
     {"--record", "write the run's pointer input", true},
 };
 
@@ -52,6 +50,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     CLI::Option* tutorialOption = app.add_flag("--tutorial", tutorial, "start in the tutorial");
     CLI::Option* menuOption = app.add_flag("--menu", menu, "start in the main menu");
     app.add_option("--trace", options.tracePath, "write one JSON line per physics step to FILE");
+    app.add_option("--screenshot", options.screenshotPath,
+                   "write a PNG of the frame at --screenshot-at");
+    double screenshotAt = 0;
+    CLI::Option* atOption = app.add_option("--screenshot-at", screenshotAt,
+                                           "game time of the screenshot (default: the end)")
+                                ->check(CLI::NonNegativeNumber);
     app.add_flag("--dump-tracks", options.dumpTracks,
                  "print the level's sampled tracks as JSON and exit");
 
@@ -104,6 +108,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (tutorial) options.startScene = SceneLoader::Tutorial_Index;
     if (menu) options.startScene = SceneLoader::MainMenu_Index;
     if (!options.levelFile.empty()) options.startScene = SceneLoader::Level1_Index;
+    if (atOption->count()) options.screenshotAt = screenshotAt;
+    if (atOption->count() && options.screenshotPath.empty())
+        return refuse("--screenshot-at: needs --screenshot");
     if (seedOption->count()) options.seed = seed;
     if (runOption->count()) options.runSeconds = runSeconds;
     if (sizeOption->count()) {

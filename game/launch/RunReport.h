@@ -10,7 +10,7 @@ class Train;
 
 // The end-of-run summary that tests and tools read.
 class RunReport {
-  public:
+public:
     // Reads the state of the run that is ending.
     static nlohmann::json Collect();
     // One train as the report and the trace show it.

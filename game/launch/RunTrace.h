@@ -14,7 +14,7 @@ class Train;
 // Writes one JSON line per physics step: the game time, the trains and the events
 // raised since the step before (spawn, track changed, loop completed, level over).
 class RunTrace : public engine::Component {
-  public:
+public:
     ~RunTrace() override;
 
     // False with `error` set when the file cannot be written.
@@ -22,7 +22,7 @@ class RunTrace : public engine::Component {
 
     void Awake() override;
 
-  private:
+private:
     void WatchLevel();
     void WatchTrain(Train& train, int index);
     void WriteStep();

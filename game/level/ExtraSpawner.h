@@ -13,7 +13,7 @@ class Vehicle;
 
 // Vehicles that are not part of the puzzle, such as the menu's passing trains.
 class ExtraSpawner : public engine::Component {
-  public:
+public:
     std::vector<std::unique_ptr<SpawnObject>> objects;
 
     engine::Event<Vehicle*> OnVehicleSpawn;

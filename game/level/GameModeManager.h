@@ -7,7 +7,7 @@ namespace game {
 
 // The chosen game mode. It lives in memory for the run until saves arrive to keep it.
 class GameModeManager {
-  public:
+public:
     static constexpr const char* SaveCode = "gameMode";
 
     static GameMode CurrentGameMode() { return currentGameMode; }
@@ -18,7 +18,7 @@ class GameModeManager {
     static engine::Event<>& OnGameModeChanged() { return onGameModeChanged; }
     static void Reset();
 
-  private:
+private:
     static inline GameMode currentGameMode = GameMode::Timed;
     static inline GameMode saved = GameMode::Timed;
     static inline engine::Event<> onGameModeChanged;

@@ -12,7 +12,7 @@ namespace game {
 
 // Reads level files. A file that breaks a rule is refused with "file: field: reason".
 class LevelFile {
-  public:
+public:
     static std::optional<LevelData> Load(const std::filesystem::path& path, std::string& error);
     static std::optional<LevelData> Parse(const nlohmann::json& document,
                                           const std::string& fileName, std::string& error);

@@ -13,7 +13,7 @@ class Vehicle;
 // One attempt at a level: whether it is still being played, and the one place where
 // the goal, a crash or the end of time become the level's end.
 class LevelManager : public Singleton<LevelManager> {
-  public:
+public:
     bool LevelActive() const { return levelActive; }
     // The result delivered by LevelOver, none while the level runs.
     std::optional<LevelResult> Result() const { return result; }
@@ -31,11 +31,11 @@ class LevelManager : public Singleton<LevelManager> {
     void Start() override;
     void OnDestroy() override;
 
-  protected:
+protected:
     // In the endless mode every end is a success.
     virtual void LevelOver(LevelResult levelResult);
 
-  private:
+private:
     void LevelGoalReached();
     void Timeout();
 

@@ -7,7 +7,7 @@ namespace game {
 // The scene numbering: 0 preload, 1 logo, 2 main menu, 3 tutorial, then the levels.
 // A level's index is its scene's index minus 4 (level 1 is index 0).
 class SceneLoader {
-  public:
+public:
     static constexpr int LogoScene_Index = 1;
     static constexpr int MainMenu_Index = 2;
     static constexpr int Tutorial_Index = 3;
@@ -33,7 +33,7 @@ class SceneLoader {
 
     static engine::Event<int>& OnLevelLoaded() { return onLevelLoaded; }
 
-  private:
+private:
     static inline engine::Event<int> onLevelLoaded;
 };
 

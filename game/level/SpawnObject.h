@@ -17,7 +17,7 @@ class Vehicle;
 // One decorative vehicle source of an ExtraSpawner: a random template on a fixed
 // track after a random time, once or again and again.
 class SpawnObject {
-  public:
+public:
     std::string name = "Extra";
     std::vector<const engine::Template<Vehicle>*> templates;
     engine::ObjectRef<Path> path;
@@ -35,7 +35,7 @@ class SpawnObject {
     void Tick();
     void SpawnNow();
 
-  private:
+private:
     void Instantiate();
 
     float currentTime = 0;

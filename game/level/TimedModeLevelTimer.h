@@ -11,7 +11,7 @@ namespace game {
 // Counts the level's time allowance down in game time, so it stands still while the
 // game is paused.
 class TimedModeLevelTimer : public Singleton<TimedModeLevelTimer> {
-  public:
+public:
     int AllotedSeconds = 120;
 
     bool Active() const { return active; }
@@ -28,7 +28,7 @@ class TimedModeLevelTimer : public Singleton<TimedModeLevelTimer> {
     void Start() override;
     void Update() override;
 
-  private:
+private:
     bool active = true;
     float timeRemaning = 0;
     float halfTime = 0;

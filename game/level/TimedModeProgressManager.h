@@ -7,7 +7,7 @@ namespace game {
 
 // Counts the passengers boarded toward the level's goal, and the stars they earn.
 class TimedModeProgressManager : public Singleton<TimedModeProgressManager> {
-  public:
+public:
     int passengerNeededToPass = 30;
 
     bool Active() const { return active; }
@@ -26,7 +26,7 @@ class TimedModeProgressManager : public Singleton<TimedModeProgressManager> {
 
     void Start() override;
 
-  private:
+private:
     void PassengerEnteredTrain();
 
     bool active = true;

@@ -20,7 +20,7 @@ class Vehicle;
 // Creates the level's trains, one per active group in list order, with a random
 // pause after each, and wires each into the level.
 class TrainSpawner : public Singleton<TrainSpawner> {
-  public:
+public:
     enum class SpawnFrom : int32_t { Start = 0, End = 1, Both = 2 };
 
     struct TrainPathGroup {
@@ -42,7 +42,7 @@ class TrainSpawner : public Singleton<TrainSpawner> {
 
     void Start() override;
 
-  private:
+private:
     static engine::Routine SpawnWithPause(engine::ObjectRef<TrainSpawner> self);
     Train* CreateVehicleObject(const TrainPathGroup& group);
 

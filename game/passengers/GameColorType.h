@@ -7,7 +7,7 @@ namespace game {
 
 // The colour of a train, station or passenger, on the root of its object tree.
 class GameColorType : public engine::Component {
-  public:
+public:
     ColorType colorType = ColorType::None;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/BasicSpawner.h"
+#include "game/effects/CameraAspectRatioFixer.h"
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TimedModeLevelTimer.h"
@@ -53,6 +54,7 @@ void LevelSceneBuilder::Build(const LevelData& level) {
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.orthographicSize = level.camera.size;
     camera.aspect = level.camera.aspect;
+    cameraObject.AddComponent<CameraAspectRatioFixer>().targetAspect = level.camera.aspect;
 
     engine::SceneObject& manager = engine::SceneObject::Create("Level");
     manager.AddComponent<LevelManager>();

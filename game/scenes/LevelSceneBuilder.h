@@ -9,7 +9,7 @@ namespace game {
 // Makes a playable level scene from a level file: its tracks, the camera, and the
 // level's managers with their settings and spawn list.
 class LevelSceneBuilder {
-  public:
+public:
     static void Build(const LevelData& level);
     // Reads the file and builds; a broken file is logged and leaves the scene empty.
     static void BuildFromFile(const std::filesystem::path& file);

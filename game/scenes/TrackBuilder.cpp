@@ -1,11 +1,14 @@
 #include "game/scenes/TrackBuilder.h"
 
+#include <algorithm>
+
 #include "engine/curve/BezierPath.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameLayers.h"
 #include "game/track/LevelTrack.h"
 #include "game/track/Path.h"
 #include "game/track/PathEndPoints.h"
+#include "game/track/PathMeshGenerator.h"
 
 namespace game {
 
@@ -13,9 +16,15 @@ void TrackBuilder::Build(const LevelData& level) {
     for (const TrackData& data : level.tracks) {
         engine::SceneObject& object = engine::SceneObject::Create("Track " + data.id);
         object.SetLayer(GameLayers::Track);
-        object.AddComponent<engine::BezierPath>().SetAnchors(data.points, data.handles,
-                                                             data.closed);
+        auto& curve = object.AddComponent<engine::BezierPath>();
+        curve.SetAnchors(data.points, data.handles, data.closed);
         object.AddComponent<Path>();
+        auto& road = object.AddComponent<PathMeshGenerator>();
+        road.width = kRoadHalfWidth;
+        // Square tiles: one sleeper every road width.
+        road.textureTiling = std::max(1.0f, curve.Length() / (2 * kRoadHalfWidth));
+        road.roadMaterial = engine::Material{"track_tile", {1, 1, 1, 1}, {1, 1}};
+        road.undersideMaterial = engine::Material{"", {0, 0, 0, 0}, {1, 1}};
         if (data.ends) {
             auto& ends = object.AddComponent<PathEndPoints>();
             ends.leftEndPosition = data.ends->first;

@@ -6,6 +6,8 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameLayers.h"
 #include "game/passengers/GameColorType.h"
@@ -17,15 +19,28 @@
 namespace game {
 namespace {
 
-// A driving part: movement, dynamic body, trigger box.
-void AddVehiclePart(engine::SceneObject& part, float length) {
+// A driving part: movement, dynamic body, trigger box, its picture and its colour's
+// symbol on the roof. The box is a little smaller than the picture's rounded body.
+void AddVehiclePart(engine::SceneObject& part, float length, const char* art, ColorType color) {
     part.SetLayer(GameLayers::Vehicle);
     part.SetTag("Vehicle");
     part.AddComponent<VehicleMovement>();
     part.AddComponent<engine::Rigidbody2D>().bodyType = engine::BodyType::Dynamic;
     auto& box = part.AddComponent<engine::BoxCollider2D>();
-    box.size = {length, TrainTemplates::kWidth};
+    box.size = {length * 0.92f, TrainTemplates::kWidth * 0.85f};
     box.isTrigger = true;
+    auto& body = part.AddComponent<engine::SpriteRenderer>();
+    body.art = art;
+    body.size = {length, TrainTemplates::kWidth};
+    body.tint = ColorOf(color);
+    body.sortingLayer = engine::SortingLayers::Vehicles;
+    engine::SceneObject& symbol = engine::SceneObject::Create("Symbol", &part);
+    symbol.transform.SetLocalPosition({-length * 0.12f, 0, 0});
+    auto& mark = symbol.AddComponent<engine::SpriteRenderer>();
+    mark.art = std::string(SymbolArtOf(color));
+    mark.size = {TrainTemplates::kWidth * 0.55f, TrainTemplates::kWidth * 0.55f};
+    mark.sortingLayer = engine::SortingLayers::Vehicles;
+    mark.sortingOrder = 1;
 }
 
 size_t Slot(ColorType color) {
@@ -41,7 +56,7 @@ const engine::Template<TrainCarriage>& TrainTemplates::CarriageOf(ColorType colo
         slot = std::make_unique<engine::Template<TrainCarriage>>(
             std::string(ColorName(color)) + "Carriage", [color](engine::SceneObject& root) {
                 root.AddComponent<GameColorType>().colorType = color;
-                AddVehiclePart(root, kCarriageLength);
+                AddVehiclePart(root, kCarriageLength, "carriage", color);
                 root.AddComponent<TrainCarriage>();
             });
     return *slot;
@@ -56,7 +71,8 @@ const engine::Template<Train>& TrainTemplates::TrainOf(ColorType color) {
                 root.SetTag("Vehicle");
                 root.SetLayer(GameLayers::Vehicle);
                 root.AddComponent<GameColorType>().colorType = color;
-                AddVehiclePart(engine::SceneObject::Create("Engine", &root), kEngineLength);
+                AddVehiclePart(engine::SceneObject::Create("Engine", &root), kEngineLength,
+                               "engine", color);
                 auto& train = root.AddComponent<Train>();
                 train.carriageSettings = {&CarriageOf(color), kCarriageSpacing, 0};
                 root.AddComponent<TrainPathQueue>();

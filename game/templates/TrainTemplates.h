@@ -13,11 +13,11 @@ class TrainCarriage;
 // Every part has a dynamic body and a trigger collider on the vehicle layer, tagged
 // "Vehicle".
 class TrainTemplates {
-  public:
-    static constexpr float kEngineLength = 0.5f;
-    static constexpr float kCarriageLength = 0.42f;
-    static constexpr float kWidth = 0.3f;
-    static constexpr float kCarriageSpacing = 0.6f;
+public:
+    static constexpr float kEngineLength = 0.8f;
+    static constexpr float kCarriageLength = 0.62f;
+    static constexpr float kWidth = 0.48f;
+    static constexpr float kCarriageSpacing = 0.72f;
 
     static const engine::Template<Train>& TrainOf(ColorType color);
     static const engine::Template<TrainCarriage>& CarriageOf(ColorType color);

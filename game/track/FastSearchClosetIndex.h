@@ -14,7 +14,7 @@ class Path;
 // track, then every twentieth sampled point by distance, then a short walk inside
 // the nearest blocks. May miss the truly nearest point by a few indices.
 class FastSearchClosetIndex {
-  public:
+public:
     static constexpr int Default_Fast_Search_Skip = 2;
     static constexpr float Default_Pass_Search_Min_Distance = 0.2f;
 
@@ -23,7 +23,7 @@ class FastSearchClosetIndex {
 
     int Search(engine::Vec3 point);
 
-  private:
+private:
     void AddKey(float key, int index);
 
     Path& path;

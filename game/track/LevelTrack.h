@@ -10,7 +10,7 @@ namespace game {
 
 // Names a level track as its level file does, and says which side may hold stations.
 class LevelTrack : public engine::Component {
-  public:
+public:
     std::string Id;
     std::optional<VerticalDirection> StationSide;
 };

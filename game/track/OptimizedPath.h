@@ -7,7 +7,7 @@ namespace game {
 
 // A track built at run time (a connector): its curve comes from a BezierSpline.
 class OptimizedPath : public Path {
-  public:
+public:
     float PathLength() const override;
     engine::Vec3 GetPointAtDistance(float distance) const override;
     float GetClosestDistanceAlongPath(engine::Vec3 point) const override;
@@ -17,7 +17,7 @@ class OptimizedPath : public Path {
 
     void Awake() override;
 
-  private:
+private:
     engine::BezierSpline* spline = nullptr;
 };
 

@@ -15,7 +15,7 @@ namespace game {
 // collider through them, by which queries find it. Level tracks take their curve
 // from a BezierPath on the same object.
 class Path : public engine::Component {
-  public:
+public:
     enum class Type : int32_t { Normal = 0, Connector = 1 };
 
     bool overrideDivisionSize = false;
@@ -37,12 +37,12 @@ class Path : public engine::Component {
 
     void Awake() override;
 
-  protected:
+protected:
     // Finds the collider (or adds a trigger one) and samples.
     void SetUpTrack();
     void SetEdgeColliderPoints();
 
-  private:
+private:
     engine::BezierPath* bezierPath = nullptr;
     std::unique_ptr<PathPoints> _pathPoints;
     engine::EdgeCollider2D* edgeCollider = nullptr;

@@ -11,7 +11,7 @@ class OptimizedPath;
 
 // Builds or rebuilds a connector track on one scene object.
 class PathConstructor {
-  public:
+public:
     explicit PathConstructor(engine::SceneObject& object) : object(object) {}
 
     // handlePos holds the right handle of the first point, the left and right handles
@@ -19,7 +19,7 @@ class PathConstructor {
     OptimizedPath* Create(std::span<const engine::Vec2> points,
                           std::span<const engine::Vec2> handlePos, float divisionSize);
 
-  private:
+private:
     engine::SceneObject& object;
 };
 

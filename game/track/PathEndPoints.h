@@ -11,7 +11,7 @@ class PathPoints;
 // Where a level track's exits are, as times along its sampled points. Vehicles
 // enter, leave and loop back at these marks.
 class PathEndPoints : public engine::Component {
-  public:
+public:
     float leftEndPosition = 0;
     float rightEndPosition = 1;
 
@@ -31,7 +31,7 @@ class PathEndPoints : public engine::Component {
     float ClampWithinLimit(float time) const;
     Path* GetPath();
 
-  private:
+private:
     PathPoints& Points();
     Path* path = nullptr;
 };

@@ -12,7 +12,7 @@ class Path;
 // Walks a follower along one track's sampled points, one index at a time, and raises
 // an event at either end.
 class PathNavigation {
-  public:
+public:
     static constexpr float Default_Min_Distance = 0.1f;
     // The squared reach distance, one for the whole game: the last UpdateMinDistance wins.
     static inline float Sqr_Min_Distance = Default_Min_Distance * Default_Min_Distance;
@@ -33,7 +33,7 @@ class PathNavigation {
     engine::Event<> OnReachedStart;
     engine::Event<> OnReachedEnd;
 
-  private:
+private:
     engine::Vec3 ForwardTarget() const;
     engine::Vec3 BackwardTarget() const;
     void UpdateForward();

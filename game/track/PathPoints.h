@@ -15,7 +15,7 @@ class FastSearchClosetIndex;
 // note that index → time divides by Count while time → index multiplies by
 // Count − 1 and rounds up.
 class PathPoints {
-  public:
+public:
     static constexpr float Default_Division_Size = 0.2f;
     static constexpr int Capacity = 2000;
 
@@ -66,7 +66,7 @@ class PathPoints {
     int TimeToIndex(float time) const;
     static float ClampTime(float time);
 
-  private:
+private:
     void Sample();
 
     Path& path;

@@ -8,7 +8,7 @@ namespace game {
 // silently; Clear only resets the count, so refilling never allocates.
 template <class T>
 class PerformantList {
-  public:
+public:
     explicit PerformantList(int capacity)
         : storage(std::make_unique<T[]>(static_cast<size_t>(capacity))), capacity(capacity) {}
 
@@ -31,7 +31,7 @@ class PerformantList {
     const T* begin() const { return storage.get(); }
     const T* end() const { return storage.get() + count; }
 
-  private:
+private:
     std::unique_ptr<T[]> storage;
     int capacity;
     int count = 0;

@@ -9,7 +9,7 @@ class Path;
 
 // What a path queue steers: something on a track, in a direction, at a point index.
 class IPathFollower {
-  public:
+public:
     virtual ~IPathFollower() = default;
     virtual Path* CurrentPath() const = 0;
     virtual void SetCurrentPath(Path* path) = 0;

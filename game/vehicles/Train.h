@@ -13,7 +13,7 @@ namespace game {
 // with its own movement and body, and the carriages, made on the first frame, are
 // further children. Every part drives itself along the same tracks.
 class Train : public Vehicle {
-  public:
+public:
     CarriageSettings carriageSettings;
 
     ~Train() override;
@@ -44,10 +44,10 @@ class Train : public Vehicle {
     void Awake() override;
     void Start() override;
 
-  protected:
+protected:
     void LoopBackToStart();
 
-  private:
+private:
     std::unique_ptr<TrainCarriageManager> carriageManager;
 };
 

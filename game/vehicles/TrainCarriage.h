@@ -10,7 +10,7 @@ class VehicleMovement;
 // One carriage behind a train's engine. Carriages fill with passengers one at a time,
 // front to back.
 class TrainCarriage : public engine::Component {
-  public:
+public:
     void Init(int carriageIndex, bool isLast) {
         CarriageIndex = carriageIndex;
         IsLast = isLast;
@@ -27,7 +27,7 @@ class TrainCarriage : public engine::Component {
 
     void Awake() override;
 
-  private:
+private:
     VehicleMovement* movement = nullptr;
 };
 

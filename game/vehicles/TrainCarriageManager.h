@@ -14,7 +14,7 @@ class TrainCarriage;
 // Makes a train's carriages and holds them to the train's direction, speed and
 // acceleration, which it keeps as the single source for all of them.
 class TrainCarriageManager {
-  public:
+public:
     struct VehicleSettings {
         Direction direction = Direction::Forward;
         float speed = 2;
@@ -47,7 +47,7 @@ class TrainCarriageManager {
     engine::Event<TrainCarriage*> OnTrainCarriageAdded;
     engine::Event<> OnAllCarriagesFull;
 
-  private:
+private:
     void CreateCarriage();
     void PlaceCorrectly(TrainCarriage& carriage);
     void PlaceCorrectlyAfterLoop(TrainCarriage& carriage);

@@ -9,7 +9,7 @@ namespace game {
 // A carriage's share of its train's route: every track the engine took, with the
 // point index at which it switched. The carriage switches when it gets there.
 class TrainCarriagePathQueue : public VehiclePathQueue {
-  public:
+public:
     static constexpr int CHANGEPATH_RANGE_MAX = 5;
 
     void Add(Path* path, int index);
@@ -23,7 +23,7 @@ class TrainCarriagePathQueue : public VehiclePathQueue {
     void Awake() override;
     void FixedUpdate() override;
 
-  private:
+private:
     std::deque<int> changeOnIndexQueue;
     int changeOnIndex = -1;
 };

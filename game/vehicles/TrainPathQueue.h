@@ -14,7 +14,7 @@ class TrainCarriage;
 // with the engine's index at the junction; the train reports a track finished only
 // when its last carriage has finished it.
 class TrainPathQueue : public VehiclePathQueue {
-  public:
+public:
     engine::Event<Path*>& OnPathCompleted() override;
     IPathFollower* GetFollower() override;
     void ChangePath() override;
@@ -23,7 +23,7 @@ class TrainPathQueue : public VehiclePathQueue {
 
     void Awake() override;
 
-  private:
+private:
     void CarriageAdded(TrainCarriage& carriage);
 
     Train* train = nullptr;

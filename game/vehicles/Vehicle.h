@@ -15,7 +15,7 @@ class IPathFollower;
 // The base of every vehicle: its cruising speed and acceleration, handed to its
 // movement; it starts moving on its first frame and announces its death in a crash.
 class Vehicle : public engine::Component, public ISpawnable {
-  public:
+public:
     float Speed = 2;
     float Acceleration = 1;
 
@@ -50,10 +50,10 @@ class Vehicle : public engine::Component, public ISpawnable {
     void Awake() override;
     void Start() override;
 
-  protected:
+protected:
     VehicleMovement* movement = nullptr;
 
-  private:
+private:
     engine::Event<> onVehicleDead;
     engine::Event<> noMovement;  // what the event accessors give without a movement
     bool dead = false;

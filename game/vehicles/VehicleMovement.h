@@ -17,7 +17,7 @@ namespace game {
 // toward the wanted speed, steers toward the next sampled point through the body's
 // velocity and turns the body along the way it goes.
 class VehicleMovement : public engine::Component, public IPathFollower {
-  public:
+public:
     static constexpr float RotationDamp = 15;
 
     float NeededSpeed = 0;
@@ -48,7 +48,7 @@ class VehicleMovement : public engine::Component, public IPathFollower {
     void Awake() override;
     void FixedUpdate() override;
 
-  private:
+private:
     engine::Vec3 NextDirection();
     void Completed(bool normalTrack);
     PathNavigation* Navigation() const {

@@ -14,7 +14,7 @@ namespace game {
 // The tracks a vehicle will take after its current one. A connector track throws
 // away whatever was queued; a vehicle on a level track takes a new track at once.
 class VehiclePathQueue : public engine::Component {
-  public:
+public:
     virtual engine::Event<Path*>& OnPathAdded() { return onPathAdded; }
     virtual engine::Event<Path*>& OnPathCompleted() { return onPathCompleted; }
     virtual engine::Event<Path*>& OnPathDeleted() { return onPathDeleted; }
@@ -34,13 +34,13 @@ class VehiclePathQueue : public engine::Component {
 
     void Awake() override;
 
-  protected:
+protected:
     IPathFollower* follower = nullptr;
     std::deque<engine::ObjectRef<Path>> queue;
     engine::SubscriptionId completedSubscription = 0;
     engine::SubscriptionId changeSubscription = 0;
 
-  private:
+private:
     engine::ObjectRef<Path> lastAddedPath;
     engine::Event<Path*> onPathAdded;
     engine::Event<Path*> onPathCompleted;

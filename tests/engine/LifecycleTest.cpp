@@ -17,7 +17,7 @@ using engine::SceneObject;
 std::vector<std::string> calls;
 
 class Recorder : public engine::Component {
-  public:
+public:
     explicit Recorder(std::string name) : name(std::move(name)) {}
     std::string name;
     std::function<void()> onUpdate;  // runs once, at the next Update
@@ -34,7 +34,7 @@ class Recorder : public engine::Component {
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-  private:
+private:
     void Note(const char* hook) { calls.push_back(name + "." + hook); }
 };
 

@@ -26,7 +26,8 @@ public:
     void OnTriggerEnter(engine::Collider2D& other) override { Note("enter", other); }
     void OnTriggerStay(engine::Collider2D& other) override {
         std::string line = Object().Name() + " stay " + other.Object().Name();
-        if (std::find(contacts.begin(), contacts.end(), line) == contacts.end()) Note("stay", other);
+        if (std::find(contacts.begin(), contacts.end(), line) == contacts.end())
+            Note("stay", other);
     }
     void OnTriggerExit(engine::Collider2D& other) override { Note("exit", other); }
 
@@ -83,8 +84,10 @@ TEST_F(PhysicsTest, MovingAnObjectByHandMovesItsBody) {
     Frames(2);
     EXPECT_NEAR(a.Position().x, 5, 1e-4);
     std::array<engine::Collider2D*, 4> hits{};
-    EXPECT_EQ(engine::Physics2D::OverlapCircle({5, 5}, 0.1f, engine::Physics2D::kAllLayers, hits), 1);
-    EXPECT_EQ(engine::Physics2D::OverlapCircle({0, 0}, 0.1f, engine::Physics2D::kAllLayers, hits), 0);
+    EXPECT_EQ(engine::Physics2D::OverlapCircle({5, 5}, 0.1f, engine::Physics2D::kAllLayers, hits),
+              1);
+    EXPECT_EQ(engine::Physics2D::OverlapCircle({0, 0}, 0.1f, engine::Physics2D::kAllLayers, hits),
+              0);
 }
 
 TEST_F(PhysicsTest, QueriesReportEachColliderOnceNearestFirst) {
@@ -100,14 +103,16 @@ TEST_F(PhysicsTest, QueriesReportEachColliderOnceNearestFirst) {
 
     std::array<engine::RaycastHit2D, 8> hits{};
     // Through the vertex at (0, 1): two edges of the track meet there.
-    int count = engine::Physics2D::RayCastAll({-5, 1}, {1, 0}, 20, engine::Physics2D::kAllLayers, hits);
+    int count =
+        engine::Physics2D::RayCastAll({-5, 1}, {1, 0}, 20, engine::Physics2D::kAllLayers, hits);
     ASSERT_EQ(count, 2);
     EXPECT_EQ(hits[0].collider, &edge);
     EXPECT_NEAR(hits[0].distance, 5, 1e-3);
     EXPECT_EQ(&hits[1].collider->Object(), &ball);
     EXPECT_NEAR(hits[1].distance, 10.5, 1e-3);
 
-    count = engine::Physics2D::CircleCastAll({6, -3}, 0.25f, {0, 1}, 10, engine::Physics2D::kAllLayers, hits);
+    count = engine::Physics2D::CircleCastAll({6, -3}, 0.25f, {0, 1}, 10,
+                                             engine::Physics2D::kAllLayers, hits);
     ASSERT_EQ(count, 1);
     EXPECT_NEAR(hits[0].distance, 3.25, 1e-2);
 

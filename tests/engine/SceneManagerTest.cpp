@@ -17,7 +17,7 @@ using engine::SceneManager;
 using engine::SceneObject;
 
 class SceneManagerTest : public testing_support::EngineFixture {
-  protected:
+protected:
     void SetUp() override {
         EngineFixture::SetUp();
         for (int i = 0; i < 3; ++i)

@@ -10,7 +10,7 @@ namespace {
 using engine::Time;
 
 class StepCounter : public engine::Component {
-  public:
+public:
     int steps = 0;
     void FixedUpdate() override {
         ++steps;

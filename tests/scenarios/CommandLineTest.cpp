@@ -22,7 +22,7 @@ int RunTramvale(std::vector<std::string> args) {
 }
 
 class CommandLineTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         folder = fs::temp_directory_path() / ("tramvale-cli-" + std::to_string(::getpid()));
         fs::remove_all(folder);

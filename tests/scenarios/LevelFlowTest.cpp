@@ -24,7 +24,7 @@ namespace {
 using game::LevelResult;
 
 class LevelFlowTest : public testing_support::EngineFixture {
-  protected:
+protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Prepare();

@@ -13,7 +13,7 @@ namespace testing_support {
 
 // A fresh engine per test, stepped by hand in headless frames.
 class EngineFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine = std::make_unique<engine::Engine>();
         engine::Log::SetEchoLevel(engine::LogType::Exception);  // keep test output readable

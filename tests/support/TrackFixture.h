@@ -21,7 +21,7 @@ namespace testing_support {
 
 // Level tracks and trains placed by hand, as a level's builder and spawner would.
 class TrackFixture : public EngineFixture {
-  protected:
+protected:
     void SetUp() override {
         EngineFixture::SetUp();
         game::GameLayers::ConfigurePhysics();

@@ -22,7 +22,7 @@ class Station : public engine::Component {};
 class Caller : public engine::Component {};
 
 class DiagnosticsTest : public testing_support::EngineFixture {
-  protected:
+protected:
     void SetUp() override {
         EngineFixture::SetUp();
         folder = fs::temp_directory_path() / ("tramvale-diag-" + std::to_string(::getpid()));

@@ -27,7 +27,7 @@ using game::DeferredFunctions;
 using game::WaitForClassExtension;
 
 class SchedulingTest : public testing_support::EngineFixture {
-  protected:
+protected:
     std::vector<std::string> errors;
     void SetUp() override {
         EngineFixture::SetUp();

@@ -21,7 +21,7 @@ using game::SpawnManager;
 
 // A pooled kind that counts its enables, like a passenger resetting itself on spawn.
 class Rider : public engine::Component, public game::ISpawnable {
-  public:
+public:
     game::SpawnType Spawning() const override { return game::SpawnType::Pooled; }
     void OnEnable() override { ++enables; }
     int enables = 0;
@@ -29,7 +29,7 @@ class Rider : public engine::Component, public game::ISpawnable {
 
 // A kind that is created and destroyed, like a vehicle.
 class Car : public engine::Component, public game::ISpawnable {
-  public:
+public:
     game::SpawnType Spawning() const override { return game::SpawnType::Runtime; }
 };
 

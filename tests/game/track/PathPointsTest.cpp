@@ -103,7 +103,7 @@ TEST_F(PathPointsTest, FastSearchLandsWithinAFewIndicesOfThePreciseOne) {
 }
 
 class NavigationTest : public testing_support::TrackFixture {
-  protected:
+protected:
     engine::SceneObject& Follower(Vec3 at) {
         engine::SceneObject& o = engine::SceneObject::Create("Follower");
         o.transform.SetPosition(at);

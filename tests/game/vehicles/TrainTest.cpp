@@ -18,7 +18,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 class TrainTest : public testing_support::TrackFixture {
-  protected:
+protected:
     std::vector<engine::SceneObject*> Parts(game::Train& train) {
         std::vector<engine::SceneObject*> parts{train.EngineObject()};
         for (int i = 0; i < train.CarriageManager()->CarraiageCount(); ++i)
@@ -35,7 +35,8 @@ TEST_F(TrainTest, CarriagesStartInARowBehindTheEngine) {
     ASSERT_EQ(parts.size(), 4u);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(parts[i]->Name(), "Carriage " + std::to_string(i));
-        EXPECT_NEAR(parts[i]->transform.Position().x, -6 - 0.6f * i, 1e-3);
+        EXPECT_NEAR(parts[i]->transform.Position().x,
+                    -6 - game::TrainTemplates::kCarriageSpacing * i, 1e-3);
         EXPECT_EQ(train.CarriageManager()->GetCarriage(i - 1)->IsLast, i == 3);
     }
 }
@@ -58,7 +59,8 @@ TEST_F(TrainTest, ATrainLoopsBackAndItsCarriagesReformBehindTheEngine) {
     for (size_t i = 1; i < parts.size(); ++i) {
         Vec3 ahead = parts[i - 1]->transform.Position();
         Vec3 here = parts[i]->transform.Position();
-        EXPECT_NEAR(ahead.x - here.x, 0.6f, 0.15f) << "carriage " << i << " keeps its place";
+        EXPECT_NEAR(ahead.x - here.x, game::TrainTemplates::kCarriageSpacing, 0.15f)
+            << "carriage " << i << " keeps its place";
         EXPECT_NEAR(here.y, 0, 0.05f);
     }
     EXPECT_NEAR(train.Movement()->CurrentSpeed, 2, 0.3);

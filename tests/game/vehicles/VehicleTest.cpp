@@ -17,7 +17,7 @@ using engine::SceneObject;
 using engine::Vec2;
 
 class VehicleTest : public testing_support::TrackFixture {
-  protected:
+protected:
     game::Vehicle& MakeVehicle(game::Path& track, Vec2 at, float facingDegrees = 0) {
         game::Vehicle* vehicle;
         {

@@ -1,0 +1,87 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+void DrawList::Begin(SDL_Renderer* target, const Camera& camera, Vec2 size) {
+    device = target;
+    cameraCenter = camera.Object().transform.Position().XY();
+    halfExtents = camera.HalfExtents();
+    viewSize = size;
+    pixelsPerUnit = size.y / (2 * halfExtents.y);
+    current = nullptr;
+    vertices.clear();
+    indices.clear();
+}
+
+void DrawList::End() {
+    Flush();
+}
+
+bool DrawList::Visible(Vec2 min, Vec2 max) const {
+    return max.x >= cameraCenter.x - halfExtents.x && min.x <= cameraCenter.x + halfExtents.x &&
+           max.y >= cameraCenter.y - halfExtents.y && min.y <= cameraCenter.y + halfExtents.y;
+}
+
+SDL_Vertex DrawList::Vertex(Vec2 world, Vec2 uv, Rgba c) const {
+    Vec2 local = world - cameraCenter;
+    SDL_Vertex v;
+    v.position = {(local.x / halfExtents.x + 1) * 0.5f * viewSize.x,
+                  (1 - local.y / halfExtents.y) * 0.5f * viewSize.y};
+    v.color = {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+    v.tex_coord = {uv.x, uv.y};
+    return v;
+}
+
+void DrawList::Use(const Texture* texture) {
+    if (texture != current) Flush();
+    current = texture;
+}
+
+void DrawList::Flush() {
+    if (!indices.empty())
+        SDL_RenderGeometry(device, current ? current->Handle() : nullptr, vertices.data(),
+                           static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    vertices.clear();
+    indices.clear();
+}
+
+void DrawList::Triangle(const Texture* texture, const Vec2 (&world)[3], const Vec2 (&uv)[3],
+                        Rgba color) {
+    Use(texture);
+    int base = static_cast<int>(vertices.size());
+    for (int i = 0; i < 3; ++i) vertices.push_back(Vertex(world[i], uv[i], color));
+    indices.insert(indices.end(), {base, base + 1, base + 2});
+}
+
+void DrawList::Quad(const Texture* texture, const Vec2 (&world)[4], const Vec2 (&uv)[4],
+                    Rgba color) {
+    Use(texture);
+    int base = static_cast<int>(vertices.size());
+    for (int i = 0; i < 4; ++i) vertices.push_back(Vertex(world[i], uv[i], color));
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void DrawList::Fan(const Vec2* world, int count, Rgba color) {
+    if (count < 3) return;
+    Use(nullptr);
+    int base = static_cast<int>(vertices.size());
+    for (int i = 0; i < count; ++i) vertices.push_back(Vertex(world[i], {}, color));
+    for (int i = 1; i + 1 < count; ++i)
+        indices.insert(indices.end(), {base, base + i, base + i + 1});
+}
+
+}  // namespace engine

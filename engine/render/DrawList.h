@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/math/Rgba.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+class Camera;
+class Texture;
+
+// Collects triangles in world space and sends them to the device in runs that share
+// a texture: one geometry call per run. Its buffers are kept between frames.
+class DrawList {
+public:
+    void Begin(SDL_Renderer* device, const Camera& camera, Vec2 viewSize);
+    // Flushes whatever is pending.
+    void End();
+
+    // Texture may be none for flat colour.
+    void Triangle(const Texture* texture, const Vec2 (&world)[3], const Vec2 (&uv)[3], Rgba color);
+    void Quad(const Texture* texture, const Vec2 (&world)[4], const Vec2 (&uv)[4], Rgba color);
+    // A flat polygon fan around its first point.
+    void Fan(const Vec2* world, int count, Rgba color);
+    float PixelsPerUnit() const { return pixelsPerUnit; }
+    // Whether a world box can be seen at all: whatever cannot is skipped.
+    bool Visible(Vec2 min, Vec2 max) const;
+
+private:
+    void Use(const Texture* texture);
+    void Flush();
+    SDL_Vertex Vertex(Vec2 world, Vec2 uv, Rgba color) const;
+
+    SDL_Renderer* device = nullptr;
+    Vec2 cameraCenter;
+    Vec2 halfExtents;
+    Vec2 viewSize;
+    float pixelsPerUnit = 1;
+    const Texture* current = nullptr;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+}  // namespace engine

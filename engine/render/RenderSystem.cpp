@@ -1,0 +1,115 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+struct Entry {
+    Renderer2D* renderer;
+    uint64_t sequence;
+};
+
+struct State {
+    SDL_Renderer* device = nullptr;
+    std::vector<Entry> renderers;
+    std::vector<Entry> sorted;
+    uint64_t sequence = 0;
+    DrawList list;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+void Renderer2D::OnEnable() {
+    RenderSystem::Add(*this);
+}
+void Renderer2D::OnDisable() {
+    RenderSystem::Remove(*this);
+}
+
+void RenderSystem::Add(Renderer2D& renderer) {
+    S().renderers.push_back({&renderer, ++S().sequence});
+}
+
+void RenderSystem::Remove(Renderer2D& renderer) {
+    std::erase_if(S().renderers, [&](const Entry& e) { return e.renderer == &renderer; });
+}
+
+void RenderSystem::Attach(SDL_Renderer* device) {
+    S().device = device;
+}
+
+void RenderSystem::Detach() {
+    Texture::ClearCache();
+    S().device = nullptr;
+}
+
+SDL_Renderer* RenderSystem::Device() {
+    return S().device;
+}
+
+Vec2 RenderSystem::ViewSize() {
+    int w = 0, h = 0;
+    if (S().device) SDL_GetRendererOutputSize(S().device, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void RenderSystem::DrawFrame() {
+    State& s = S();
+    if (!s.device) return;
+    Camera* camera = Camera::Main();
+    Rgba background = camera ? camera->background : Rgba{0, 0, 0, 1};
+    SDL_SetRenderDrawColor(s.device, Channel(background.r), Channel(background.g),
+                           Channel(background.b), 255);
+    SDL_RenderClear(s.device);
+    if (!camera) return;
+    s.sorted = s.renderers;
+    std::sort(s.sorted.begin(), s.sorted.end(), [](const Entry& a, const Entry& b) {
+        if (a.renderer->sortingLayer != b.renderer->sortingLayer)
+            return a.renderer->sortingLayer < b.renderer->sortingLayer;
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        return a.sequence < b.sequence;
+    });
+    s.list.Begin(s.device, *camera, ViewSize());
+    for (const Entry& e : s.sorted) e.renderer->Draw(s.list);
+    s.list.End();
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path, std::string& error) {
+    SDL_Renderer* device = S().device;
+    Vec2 size = ViewSize();
+    if (!device || size.x <= 0) {
+        error = "nothing has been drawn";
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(size.x), static_cast<int>(size.y), 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = surface &&
+              SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                   surface->pitch) == 0 &&
+              IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) error = path + ": " + SDL_GetError();
+    if (surface) SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace engine

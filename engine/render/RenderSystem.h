@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Vec2.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Renderer2D;
+
+// Draws every active renderer through the main camera onto the attached device: a
+// window's renderer, or a software one on a surface for headless pictures.
+class RenderSystem {
+public:
+    static void Attach(SDL_Renderer* device);
+    static void Detach();
+    static SDL_Renderer* Device();
+    // The device's output in physical pixels.
+    static Vec2 ViewSize();
+
+    static void DrawFrame();
+    // The last drawn frame as a PNG.
+    static bool SaveScreenshot(const std::string& path, std::string& error);
+
+private:
+    friend class Renderer2D;
+    static void Add(Renderer2D& renderer);
+    static void Remove(Renderer2D& renderer);
+};
+
+}  // namespace engine

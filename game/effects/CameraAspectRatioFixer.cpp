@@ -1,0 +1,30 @@
+#include "game/effects/CameraAspectRatioFixer.h"
+
+#include <algorithm>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+
+void CameraAspectRatioFixer::Awake() {
+    camera = Object().GetComponent<engine::Camera>();
+    if (camera) designSize = camera->orthographicSize;
+    Fit();
+}
+
+// The window may be resized at any time.
+void CameraAspectRatioFixer::LateUpdate() {
+    if (engine::RenderSystem::ViewSize() != fittedTo) Fit();
+}
+
+void CameraAspectRatioFixer::Fit() {
+    engine::Vec2 view = engine::RenderSystem::ViewSize();
+    fittedTo = view;
+    if (!camera || view.x <= 0 || view.y <= 0) return;
+    float screenAspect = view.x / view.y;
+    camera->aspect = screenAspect;
+    camera->orthographicSize = designSize * std::max(1.0f, targetAspect / screenAspect);
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "game/track/PathLineDrawer.h"
+
+#include "engine/log/Log.h"
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+
+void PathLineDrawer::Awake() {
+    line = Object().GetComponent<PerformantLineRenderer>();
+    if (!line) {
+        engine::Log::Error("'" + Object().Name() +
+                           "' has no line renderer; PathLineDrawer deactivates itself");
+        SetEnabled(false);
+        return;
+    }
+    line->Initialise(kPositionCount);
+}
+
+void PathLineDrawer::DrawPath(const PathDrawerData& data) {
+    DrawPaths({&data, 1});
+}
+
+void PathLineDrawer::DrawPaths(std::span<const PathDrawerData> records) {
+    if (!line) return;
+    list.Clear();
+    for (const PathDrawerData& record : records)
+        if (record.path)
+            record.path->GetPathPoints().ToListFromToPosition(list, record.StartPosition,
+                                                              record.EndPosition, 1, 0, true);
+    line->Show();
+    line->SetPositions(list);
+}
+
+void PathLineDrawer::HidePath() {
+    if (line) line->Hide();
+}
+
+void PathLineDrawer::SetColor(engine::Rgba color) {
+    if (line) line->SetColor(color);
+}
+
+void PathLineDrawer::SetSortingOrder(int order) {
+    if (line) line->SetSortingOrder(order);
+}
+
+void PathLineDrawer::SetMaterial(engine::LineMaterial material) {
+    if (line) line->SetMaterial(material);
+}
+
+}  // namespace game

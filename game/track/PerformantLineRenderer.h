@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/math/Rgba.h"
+#include "engine/math/Vec3.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/Component.h"
+#include "game/track/PerformantList.h"
+
+namespace game {
+
+// A line of fixed position count: after the points written, the rest of the line is
+// folded onto the last one, so redrawing never resizes it.
+class PerformantLineRenderer : public engine::Component {
+public:
+    void Initialise(int maxPositionCount);
+    void SetPositions(const PerformantList<engine::Vec3>& list);
+    void SetPosition(int index, engine::Vec3 position);
+    void BuildLine();
+    void ClearLine() { currentIndex = 0; }
+    void Show();
+    void Hide();
+    bool Hidden() const;
+    engine::Rgba Color() const;
+    void SetColor(engine::Rgba color);
+    int SortingOrder() const;
+    void SetSortingOrder(int order);
+    engine::LineMaterial Material() const;
+    void SetMaterial(engine::LineMaterial material);
+    int Count() const { return currentIndex >= 2 ? currentIndex - 1 : 0; }
+
+private:
+    engine::LineRenderer* line = nullptr;
+    int currentIndex = 0;
+};
+
+}  // namespace game
