@@ -30,7 +30,6 @@ void BM_FrameWithComponentsAndRoutines(benchmark::State& state) {
     }
     engine.Frame(engine::HeadlessHost::kFrameSeconds);
     for (auto _ : state) engine.Frame(engine::HeadlessHost::kFrameSeconds);
-    state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_FrameWithComponentsAndRoutines)
     ->Name("engine_frame_1000_components")

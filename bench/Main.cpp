@@ -20,10 +20,21 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             std::string name = run.benchmark_name();
+            name =
+                name.substr(0, name.find('/'));  // "steady_frame/iterations:600" → "steady_frame"
             double seconds =
                 run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            bool micro = run.time_unit == benchmark::kMicrosecond;
-            figures[name + (micro ? "_us" : "_ns")] = seconds * (micro ? 1e6 : 1e9);
+            switch (run.time_unit) {
+                case benchmark::kMillisecond:
+                    figures[name + "_ms"] = seconds * 1e3;
+                    break;
+                case benchmark::kMicrosecond:
+                    figures[name + "_us"] = seconds * 1e6;
+                    break;
+                default:
+                    figures[name + "_ns"] = seconds * 1e9;
+                    break;
+            }
             for (const auto& [counter, value] : run.counters)
                 if (counter != "points") figures[counter] = value;
         }

@@ -1,0 +1,103 @@
+// What a player would see: frames drawn headless and read back pixel by pixel.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/app/OffscreenTarget.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "game/core/GameLayers.h"
+#include "game/level/SceneLoader.h"
+#include "game/level/TrainSpawner.h"
+#include "game/passengers/GameColorType.h"
+#include "game/scenes/LevelSceneBuilder.h"
+#include "game/scenes/SceneTable.h"
+#include "game/templates/TrainTemplates.h"
+#include "game/vehicles/Train.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+struct Pixel {
+    int r, g, b;
+    int DistanceTo(engine::Rgba c) const {
+        return std::abs(r - int(c.r * 255)) + std::abs(g - int(c.g * 255)) +
+               std::abs(b - int(c.b * 255));
+    }
+};
+
+class ScreenshotTest : public testing_support::EngineFixture {
+protected:
+    static constexpr int kWidth = 640, kHeight = 360;
+    void SetUp() override {
+        EngineFixture::SetUp();
+        target.emplace(kWidth, kHeight);
+        game::GameLayers::ConfigurePhysics();
+        game::SceneTable::RegisterAll();
+    }
+    void TearDown() override {
+        target.reset();
+        EngineFixture::TearDown();
+    }
+    void Draw() {
+        engine::RenderSystem::DrawFrame();
+        pixels.resize(kWidth * kHeight * 4);
+        SDL_RenderReadPixels(engine::RenderSystem::Device(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                             pixels.data(), kWidth * 4);
+    }
+    Pixel At(engine::Vec2 world) const {
+        engine::Vec2 p = engine::Camera::Main()->WorldToScreen(world, {kWidth, kHeight});
+        int x = std::clamp(int(p.x), 0, kWidth - 1), y = std::clamp(int(p.y), 0, kHeight - 1);
+        const uint8_t* px = &pixels[(y * kWidth + x) * 4];
+        return {px[0], px[1], px[2]};
+    }
+    std::optional<engine::OffscreenTarget> target;
+    std::vector<uint8_t> pixels;
+};
+
+TEST_F(ScreenshotTest, ThePixelsOnATrainCarryItsColour) {
+    engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(0));
+    Frames(60 * 12);
+    Draw();
+    int checked = 0;
+    for (const auto& ref : game::TrainSpawner::Instance()->Spawned()) {
+        game::Train& train = *ref;
+        engine::Vec2 onRoof = train.Position() + train.ForwardDirection() *
+                                                     (0.075f * game::TrainTemplates::kEngineLength);
+        engine::Vec2 view = engine::Camera::Main()->HalfExtents();
+        if (std::abs(onRoof.x) > view.x || std::abs(onRoof.y) > view.y)
+            continue;  // not in the picture yet
+        engine::Rgba color =
+            game::ColorOf(train.Object().GetComponent<game::GameColorType>()->colorType);
+        engine::Rgba roof{color.r * 0.84f, color.g * 0.84f, color.b * 0.84f, 1};
+        Pixel seen = At(onRoof);
+        EXPECT_LT(seen.DistanceTo(roof), 60)
+            << "train at " << onRoof.x << ", " << onRoof.y << " shows " << seen.r << "," << seen.g
+            << "," << seen.b;
+        EXPECT_GT(seen.DistanceTo(engine::Camera::Main()->background), 80);
+        ++checked;
+    }
+    EXPECT_GE(checked, 2);
+}
+
+TEST_F(ScreenshotTest, NothingOutsideTheViewIsDrawn) {
+    game::LevelData level;
+    level.tracks.push_back(
+        {"Far", {{-13, 9}, {13, 9.5f}}, std::nullopt, false, std::nullopt, std::nullopt});
+    level.trains.push_back({game::ColorType::Red, "Far", game::SpawnEnd::Start, 3, 3, true});
+    engine::SceneManager::Register(
+        50, "Far", [level](engine::Scene&) { game::LevelSceneBuilder::Build(level); });
+    engine::SceneManager::LoadScene(50);
+    Frames(120);
+    Draw();
+    engine::Rgba ground = engine::Camera::Main()->background;
+    int off = 0;
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        Pixel p{pixels[i * 4], pixels[i * 4 + 1], pixels[i * 4 + 2]};
+        off += p.DistanceTo(ground) > 3;
+    }
+    EXPECT_EQ(off, 0) << "a track and train above the view leave the ground untouched";
+}
+
+}  // namespace
