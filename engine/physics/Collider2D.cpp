@@ -14,8 +14,6 @@
 namespace engine {
 namespace {
 
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-
 Vec2 Rotate(Vec2 v, float degrees) {
     float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
@@ -75,8 +73,7 @@ void Collider2D::Attach() {
         def.position = {t.Position().x, t.Position().y};
         def.angle = t.Rotation().z * kDegToRad;
         ownBody = Physics2D::WorldOf(Object().GetScene()).CreateBody(&def);
-        syncedPosition = t.Position().XY();
-        syncedRotation = t.Rotation().z;
+        sync.Record(t);
         body = ownBody;
     } else {
         return;  // its rigidbody is switched off; it attaches again when that wakes
@@ -98,14 +95,7 @@ void Collider2D::Detach() {
 }
 
 void Collider2D::PushTransform() {
-    if (!ownBody) return;
-    const Transform& t = Object().transform;
-    Vec2 position = t.Position().XY();
-    float rotation = t.Rotation().z;
-    if (position == syncedPosition && rotation == syncedRotation) return;
-    ownBody->SetTransform({position.x, position.y}, rotation * kDegToRad);
-    syncedPosition = position;
-    syncedRotation = rotation;
+    if (ownBody) sync.Push(*ownBody, Object().transform);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vec2.h"
+#include "engine/physics/BodySync.h"
 #include "engine/scene/Component.h"
 
 class b2Body;
@@ -53,8 +54,7 @@ private:
     b2Fixture* fixture = nullptr;
     b2Body* ownBody = nullptr;
     Rigidbody2D* rigidbody = nullptr;
-    Vec2 syncedPosition;
-    float syncedRotation = 0;
+    BodySync sync;
 };
 
 }  // namespace engine

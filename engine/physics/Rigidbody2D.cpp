@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-
 b2BodyType ToBox2D(BodyType type) {
     switch (type) {
         case BodyType::Static:
@@ -79,8 +77,7 @@ void Rigidbody2D::OnEnable() {
     def.linearVelocity = {pendingVelocity.x, pendingVelocity.y};
     def.gravityScale = 0;
     body = Physics2D::WorldOf(Object().GetScene()).CreateBody(&def);
-    syncedPosition = t.Position().XY();
-    syncedRotation = t.Rotation().z;
+    sync.Record(t);
     Physics2D::Register(*this);
     // Colliders that woke first made bodies of their own; bring them onto this one.
     ForEachCollider(Object(), [this](Collider2D& c) {
@@ -102,14 +99,7 @@ void Rigidbody2D::OnDisable() {
 }
 
 void Rigidbody2D::PushTransform() {
-    const Transform& t = Object().transform;
-    Vec2 position = t.Position().XY();
-    float rotation = t.Rotation().z;
-    if (position == syncedPosition && rotation == syncedRotation) return;
-    // Moved by hand since the last step: the body jumps along.
-    body->SetTransform({position.x, position.y}, rotation * kDegToRad);
-    syncedPosition = position;
-    syncedRotation = rotation;
+    sync.Push(*body, Object().transform);
 }
 
 void Rigidbody2D::PullTransform() {
@@ -118,8 +108,7 @@ void Rigidbody2D::PullTransform() {
     b2Vec2 p = body->GetPosition();
     t.SetPosition({p.x, p.y, t.Position().z});
     t.SetRotation(Quat::Euler(body->GetAngle() / kDegToRad));
-    syncedPosition = t.Position().XY();
-    syncedRotation = t.Rotation().z;
+    sync.Record(t);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vec2.h"
+#include "engine/physics/BodySync.h"
 #include "engine/scene/Component.h"
 
 class b2Body;
@@ -36,8 +37,7 @@ private:
     void PullTransform();
 
     b2Body* body = nullptr;
-    Vec2 syncedPosition;
-    float syncedRotation = 0;
+    BodySync sync;
     Vec2 pendingVelocity;
     float pendingRotation = 0;
     bool hasPendingRotation = false;

@@ -43,41 +43,40 @@ void AddVehiclePart(engine::SceneObject& part, float length, const char* art, Co
     mark.sortingOrder = 1;
 }
 
-size_t Slot(ColorType color) {
-    return static_cast<size_t>(color);
+// One template per colour, made the first time it is asked for.
+template <class T, class Build>
+const engine::Template<T>& PerColor(ColorType color, const char* kind, Build build) {
+    static std::array<std::unique_ptr<engine::Template<T>>, 7> templates;
+    auto& slot = templates[static_cast<size_t>(color)];
+    if (!slot)
+        slot = std::make_unique<engine::Template<T>>(
+            std::string(ColorName(color)) + kind,
+            [color, build](engine::SceneObject& root) { build(root, color); });
+    return *slot;
 }
 
 }  // namespace
 
 const engine::Template<TrainCarriage>& TrainTemplates::CarriageOf(ColorType color) {
-    static std::array<std::unique_ptr<engine::Template<TrainCarriage>>, 7> templates;
-    auto& slot = templates[Slot(color)];
-    if (!slot)
-        slot = std::make_unique<engine::Template<TrainCarriage>>(
-            std::string(ColorName(color)) + "Carriage", [color](engine::SceneObject& root) {
-                root.AddComponent<GameColorType>().colorType = color;
-                AddVehiclePart(root, kCarriageLength, "carriage", color);
-                root.AddComponent<TrainCarriage>();
-            });
-    return *slot;
+    return PerColor<TrainCarriage>(color, "Carriage",
+                                   [](engine::SceneObject& root, ColorType color) {
+                                       root.AddComponent<GameColorType>().colorType = color;
+                                       AddVehiclePart(root, kCarriageLength, "carriage", color);
+                                       root.AddComponent<TrainCarriage>();
+                                   });
 }
 
 const engine::Template<Train>& TrainTemplates::TrainOf(ColorType color) {
-    static std::array<std::unique_ptr<engine::Template<Train>>, 7> templates;
-    auto& slot = templates[Slot(color)];
-    if (!slot)
-        slot = std::make_unique<engine::Template<Train>>(
-            std::string(ColorName(color)) + "Train", [color](engine::SceneObject& root) {
-                root.SetTag("Vehicle");
-                root.SetLayer(GameLayers::Vehicle);
-                root.AddComponent<GameColorType>().colorType = color;
-                AddVehiclePart(engine::SceneObject::Create("Engine", &root), kEngineLength,
-                               "engine", color);
-                auto& train = root.AddComponent<Train>();
-                train.carriageSettings = {&CarriageOf(color), kCarriageSpacing, 0};
-                root.AddComponent<TrainPathQueue>();
-            });
-    return *slot;
+    return PerColor<Train>(color, "Train", [](engine::SceneObject& root, ColorType color) {
+        root.SetTag("Vehicle");
+        root.SetLayer(GameLayers::Vehicle);
+        root.AddComponent<GameColorType>().colorType = color;
+        AddVehiclePart(engine::SceneObject::Create("Engine", &root), kEngineLength, "engine",
+                       color);
+        auto& train = root.AddComponent<Train>();
+        train.carriageSettings = {&CarriageOf(color), kCarriageSpacing, 0};
+        root.AddComponent<TrainPathQueue>();
+    });
 }
 
 }  // namespace game

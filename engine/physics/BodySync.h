@@ -1,0 +1,34 @@
+#pragma once
+
+#include <box2d/b2_body.h>
+
+#include <numbers>
+
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+// Box2D turns in radians, our transforms in degrees.
+inline constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+
+// Where a body was last put from its object's transform. If the object has moved by
+// hand since then, the body jumps along.
+struct BodySync {
+    Vec2 position;
+    float rotation = 0;
+
+    void Record(const Transform& t) {
+        position = t.Position().XY();
+        rotation = t.Rotation().z;
+    }
+    void Push(b2Body& body, const Transform& t) {
+        Vec2 now = t.Position().XY();
+        float turn = t.Rotation().z;
+        if (now == position && turn == rotation) return;
+        body.SetTransform({now.x, now.y}, turn * kDegToRad);
+        position = now;
+        rotation = turn;
+    }
+};
+
+}  // namespace engine
