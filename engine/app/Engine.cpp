@@ -1,5 +1,6 @@
 #include "engine/app/Engine.h"
 
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/pool/Pool.h"
@@ -29,6 +30,13 @@ void Engine::ResetServices() {
     Log::Reset();
     Random::Seed(1);
     OnFixedStepEnd().Clear();
+    OnReadInput().Clear();
+    Input::Reset();
+}
+
+Event<>& Engine::OnReadInput() {
+    static Event<> event;
+    return event;
 }
 
 Event<>& Engine::OnFixedStepEnd() {
@@ -39,6 +47,8 @@ Event<>& Engine::OnFixedStepEnd() {
 void Engine::Frame(double unscaledDelta, const std::function<void()>& draw) {
     SceneManager::BeginFrame();
     Time::BeginFrame(unscaledDelta);
+    OnReadInput().Raise();
+    Input::BeginFrame();
     while (Time::BeginFixedStep()) {
         Lifecycle::RunFixedUpdate();
         Physics2D::Step(Time::FixedDeltaTime());

@@ -12,7 +12,8 @@ namespace engine {
 //
 // Frame order (tests rely on it):
 //   1. scene loads asked for since the last frame are carried out
-//   2. input: the host reads its events before calling Frame
+//   2. input: events the host queued (and those a script makes due, raised by
+//      OnReadInput) become this frame's pointer state
 //   3. fixed steps, 0.02 s each, as many as the accumulated scaled time holds; in each:
 //      FixedUpdate of every started, active component in creation order, then the
 //      physics world step, then trigger enter, stay and exit
@@ -37,6 +38,9 @@ public:
     void SendApplicationFocus(bool focused);
     // Raised after every physics step, its trigger hooks included.
     static Event<>& OnFixedStepEnd();
+    // Raised at the start of each frame, game time already advanced, before the
+    // queued pointer events are applied.
+    static Event<>& OnReadInput();
 
 private:
     static void ResetServices();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/Time.h"
 
@@ -97,6 +98,14 @@ bool WindowedHost::PollEvents() {
         }
     }
     return true;
+}
+
+// Window coordinates to the renderer's physical pixels, which differ on high-density screens.
+Vec2 WindowedHost::Pixel(int x, int y) const {
+    int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
+    return {static_cast<float>(x) * outputW / windowW, static_cast<float>(y) * outputH / windowH};
 }
 
 void WindowedHost::ToggleFullscreen() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app/Engine.h"
+#include "engine/math/Vec2.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -34,6 +35,7 @@ public:
 private:
     bool PollEvents();
     void ToggleFullscreen();
+    Vec2 Pixel(int x, int y) const;
     void Pace(uint64_t frameStart);
 
     Engine& engine;

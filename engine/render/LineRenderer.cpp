@@ -28,7 +28,7 @@ void Disc(DrawList& list, Vec2 center, float radius, Rgba color) {
 }  // namespace
 
 void LineRenderer::Draw(DrawList& list) {
-    if (positions.empty()) return;
+    if (positions.empty() || (startColor.a <= 0 && endColor.a <= 0)) return;
     if (material == LineMaterial::Glow) DrawStroke(list, width * 2.6f, 0.25f);
     DrawStroke(list, width, 1);
 }

@@ -25,6 +25,7 @@ struct State {
     std::vector<Entry> sorted;
     uint64_t sequence = 0;
     DrawList list;
+    Vec2 headlessSize{1280, 720};
 };
 
 State& S() {
@@ -67,9 +68,14 @@ SDL_Renderer* RenderSystem::Device() {
 }
 
 Vec2 RenderSystem::ViewSize() {
+    if (!S().device) return S().headlessSize;
     int w = 0, h = 0;
-    if (S().device) SDL_GetRendererOutputSize(S().device, &w, &h);
+    SDL_GetRendererOutputSize(S().device, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void RenderSystem::SetHeadlessViewSize(Vec2 size) {
+    S().headlessSize = size;
 }
 
 void RenderSystem::DrawFrame() {

@@ -17,8 +17,10 @@ public:
     static void Attach(SDL_Renderer* device);
     static void Detach();
     static SDL_Renderer* Device();
-    // The device's output in physical pixels.
+    // The device's output in physical pixels; without a device, the size a headless
+    // run pretends to have, so pixel rules and cameras work the same.
     static Vec2 ViewSize();
+    static void SetHeadlessViewSize(Vec2 size);
 
     static void DrawFrame();
     // The last drawn frame as a PNG.

@@ -2,12 +2,12 @@
 
 namespace game {
 
-const engine::Template<engine::SceneObject>* BasicSpawner::PathConnectorTemplate() {
+const engine::TemplateBase* BasicSpawner::PathConnectorTemplate() {
     BasicSpawner* spawner = Instance();
     return spawner ? spawner->pathConnectorTemplate : nullptr;
 }
 
-const engine::Template<engine::SceneObject>* BasicSpawner::DebrisTemplate() {
+const engine::TemplateBase* BasicSpawner::DebrisTemplate() {
     BasicSpawner* spawner = Instance();
     return spawner ? spawner->debrisTemplate : nullptr;
 }

@@ -9,12 +9,12 @@ namespace game {
 // Holds the templates that many objects share: the path connector and crash debris.
 class BasicSpawner : public Singleton<BasicSpawner> {
 public:
-    const engine::Template<engine::SceneObject>* pathConnectorTemplate = nullptr;
-    const engine::Template<engine::SceneObject>* debrisTemplate = nullptr;
+    const engine::TemplateBase* pathConnectorTemplate = nullptr;
+    const engine::TemplateBase* debrisTemplate = nullptr;
 
     // None when the scene has no BasicSpawner.
-    static const engine::Template<engine::SceneObject>* PathConnectorTemplate();
-    static const engine::Template<engine::SceneObject>* DebrisTemplate();
+    static const engine::TemplateBase* PathConnectorTemplate();
+    static const engine::TemplateBase* DebrisTemplate();
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/app/HeadlessHost.h"
 #include "engine/app/OffscreenTarget.h"
 #include "engine/app/WindowedHost.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderSystem.h"
@@ -19,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "game/core/GameLayers.h"
 #include "game/core/SaveLogsToFile.h"
+#include "game/launch/InputRecorder.h"
 #include "game/launch/RunReport.h"
 #include "game/launch/RunTrace.h"
 #include "game/level/LevelFile.h"
@@ -123,10 +125,29 @@ int GameSession::Run(const LaunchOptions& options) {
     if (!options.levelFile.empty()) SceneTable::UseLevelFile(options.levelFile);
     if (!CheckStartScene(options)) return 2;
     engine::Engine engine;
+    engine::RenderSystem::SetHeadlessViewSize(
+        {static_cast<float>(options.width), static_cast<float>(options.height)});
     engine::Random::Seed(options.seed.value_or(options.headless ? 1 : ClockSeed()));
     GameLayers::ConfigurePhysics();
     SceneTable::RegisterAll();
     engine::SceneObject::Create("Logs").AddComponent<SaveLogsToFile>();
+    std::optional<engine::InputScript> script;
+    if (!options.inputPath.empty()) {
+        script = engine::InputScript::Load(options.inputPath, error);
+        if (!script) {
+            std::fprintf(stderr, "tramvale: --input: %s\n", error.c_str());
+            return 2;
+        }
+        engine::Engine::OnReadInput().Subscribe(
+            [&script] { script->PushDue(engine::Time::GameTime()); });
+    }
+    if (!options.recordPath.empty()) {
+        auto& recorder = engine::SceneObject::Create("Recorder").AddComponent<InputRecorder>();
+        if (!recorder.Open(options.recordPath, error)) {
+            std::fprintf(stderr, "tramvale: --record: %s\n", error.c_str());
+            return 2;
+        }
+    }
     if (!options.tracePath.empty()) {
         auto& trace = engine::SceneObject::Create("Trace").AddComponent<RunTrace>();
         if (!trace.Open(options.tracePath, error)) {

@@ -20,8 +20,6 @@ struct Pending {
 
 constexpr Pending kPending[] = {
     {"--mode", "game mode: timed or endless", true},
-    {"--input", "scripted pointer input (JSON lines)", true},
-    {"--record", "write the run's pointer input", true},
 };
 
 }  // namespace
@@ -50,6 +48,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     CLI::Option* tutorialOption = app.add_flag("--tutorial", tutorial, "start in the tutorial");
     CLI::Option* menuOption = app.add_flag("--menu", menu, "start in the main menu");
     app.add_option("--trace", options.tracePath, "write one JSON line per physics step to FILE");
+    app.add_option("--input", options.inputPath, "play scripted pointer input (JSON lines)");
+    app.add_option("--record", options.recordPath, "write the run's pointer input as a replay");
     app.add_option("--screenshot", options.screenshotPath,
                    "write a PNG of the frame at --screenshot-at");
     double screenshotAt = 0;

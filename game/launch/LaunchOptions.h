@@ -20,6 +20,8 @@ struct LaunchOptions {
     bool dumpTracks = false;
     std::optional<int> startScene;  // none: the preload scene
     std::string tracePath;
+    std::string inputPath;
+    std::string recordPath;
     std::string screenshotPath;
     std::optional<double> screenshotAt;  // none: at the end of the run
 };

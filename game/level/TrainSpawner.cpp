@@ -5,8 +5,10 @@
 #include "game/core/RotationHelper.h"
 #include "game/core/SpawnManager.h"
 #include "game/level/LevelManager.h"
+#include "game/routes/InputManager.h"
 #include "game/track/Path.h"
 #include "game/vehicles/Train.h"
+#include "game/vehicles/VehicleInputHandler.h"
 
 namespace game {
 
@@ -51,6 +53,14 @@ Train* TrainSpawner::CreateVehicleObject(const TrainPathGroup& group) {
         engine::ObjectRef<Train> crashed(train);
         train->OnVehicleDead().Subscribe(*level, [manager, crashed] {
             if (manager && crashed) manager->VehicleCrashed(*crashed);
+        });
+    }
+    auto* input = train->Object().GetComponent<VehicleInputHandler>();
+    if (InputManager* manager = InputManager::Instance(); manager && input) {
+        engine::ObjectRef<InputManager> inputManager(manager);
+        engine::ObjectRef<Train> dragged(train);
+        input->OnDrag.Subscribe(*manager, [inputManager, dragged] {
+            if (inputManager && dragged) inputManager->VehicleDragStarted(*dragged);
         });
     }
     spawned.emplace_back(train);

@@ -15,7 +15,9 @@
 #include "game/level/TimedModeLevelTimer.h"
 #include "game/level/TimedModeProgressManager.h"
 #include "game/level/TrainSpawner.h"
+#include "game/routes/InputManager.h"
 #include "game/scenes/TrackBuilder.h"
+#include "game/templates/RouteTemplates.h"
 #include "game/templates/TrainTemplates.h"
 #include "game/track/LevelTrack.h"
 #include "game/track/Path.h"
@@ -58,7 +60,8 @@ void LevelSceneBuilder::Build(const LevelData& level) {
 
     engine::SceneObject& manager = engine::SceneObject::Create("Level");
     manager.AddComponent<LevelManager>();
-    manager.AddComponent<BasicSpawner>();
+    manager.AddComponent<BasicSpawner>().pathConnectorTemplate = &RouteTemplates::Connector();
+    manager.AddComponent<InputManager>();
     manager.AddComponent<TimedModeLevelTimer>().AllotedSeconds = level.seconds;
     manager.AddComponent<TimedModeProgressManager>().passengerNeededToPass = level.goal;
 

@@ -11,10 +11,16 @@
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameLayers.h"
 #include "game/passengers/GameColorType.h"
+#include "game/routes/VehiclePathConnectorHandler.h"
 #include "game/vehicles/Train.h"
 #include "game/vehicles/TrainCarriage.h"
+#include "game/vehicles/TrainPartsInputHandler.h"
 #include "game/vehicles/TrainPathQueue.h"
+#include "game/vehicles/VehicleInputHandler.h"
 #include "game/vehicles/VehicleMovement.h"
+#include "game/vehicles/VehicleReachedEndPoint.h"
+#include "game/vehicles/VehicleReachedStartPoint.h"
+#include "game/vehicles/VehicleTapHandler.h"
 
 namespace game {
 namespace {
@@ -25,6 +31,7 @@ void AddVehiclePart(engine::SceneObject& part, float length, const char* art, Co
     part.SetLayer(GameLayers::Vehicle);
     part.SetTag("Vehicle");
     part.AddComponent<VehicleMovement>();
+    part.AddComponent<TrainPartsInputHandler>();
     part.AddComponent<engine::Rigidbody2D>().bodyType = engine::BodyType::Dynamic;
     auto& box = part.AddComponent<engine::BoxCollider2D>();
     box.size = {length * 0.92f, TrainTemplates::kWidth * 0.85f};
@@ -76,6 +83,11 @@ const engine::Template<Train>& TrainTemplates::TrainOf(ColorType color) {
         auto& train = root.AddComponent<Train>();
         train.carriageSettings = {&CarriageOf(color), kCarriageSpacing, 0};
         root.AddComponent<TrainPathQueue>();
+        root.AddComponent<VehicleInputHandler>();
+        root.AddComponent<VehicleTapHandler>();
+        root.AddComponent<TrainReachedStartPoint>();
+        root.AddComponent<VehicleReachedEndPoint>();
+        root.AddComponent<VehiclePathConnectorHandler>();
     });
 }
 

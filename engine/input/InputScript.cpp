@@ -1,0 +1,72 @@
+#include "engine/input/InputScript.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
+                                             std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = file.string() + ": cannot read the file";
+        return std::nullopt;
+    }
+    InputScript script;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        std::string at = file.string() + ": line " + std::to_string(number) + ": ";
+        nlohmann::json step = nlohmann::json::parse(line, nullptr, false);
+        if (!step.is_object()) {
+            error = at + "not a JSON object";
+            return std::nullopt;
+        }
+        auto number_of = [&](const char* field, double& out) {
+            if (!step.contains(field) || !step[field].is_number()) {
+                error = at + field + ": expected a number";
+                return false;
+            }
+            out = step[field].get<double>();
+            return true;
+        };
+        double t, x, y;
+        if (!number_of("t", t) || !number_of("x", x) || !number_of("y", y)) return std::nullopt;
+        std::string type = step.value("type", std::string());
+        Input::Kind kind;
+        if (type == "down")
+            kind = Input::Kind::Down;
+        else if (type == "move")
+            kind = Input::Kind::Move;
+        else if (type == "up")
+            kind = Input::Kind::Up;
+        else {
+            error = at + "type: expected \"down\", \"move\" or \"up\"";
+            return std::nullopt;
+        }
+        if (!script.steps.empty() && t < script.steps.back().t) {
+            error = at + "t: goes back in time";
+            return std::nullopt;
+        }
+        bool screen = step.value("space", std::string("world")) == "screen";
+        script.steps.push_back({t, kind, {static_cast<float>(x), static_cast<float>(y)}, screen});
+    }
+    return script;
+}
+
+void InputScript::PushDue(double gameTime) {
+    const Camera* camera = Camera::Main();
+    while (next < steps.size() && steps[next].t <= gameTime + 1e-9) {
+        const Step& s = steps[next++];
+        Vec2 pixel = s.position;
+        if (!s.screen && camera)
+            pixel = camera->WorldToScreen(s.position, RenderSystem::ViewSize());
+        Input::Push(s.kind, pixel);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+// Pointer input written down as JSON lines, one event each:
+//   {"t": 1.25, "type": "down", "x": 3.0, "y": -1.5}
+// `t` is game time; x, y are world units, or pixels with "space": "screen".
+class InputScript {
+public:
+    struct Step {
+        double t;
+        Input::Kind kind;
+        Vec2 position;
+        bool screen;
+    };
+
+    // Refuses a broken line with "file: line N: field: reason".
+    static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
+
+    // Pushes every step that is due by now; the engine calls it each frame.
+    void PushDue(double gameTime);
+    bool Finished() const { return next >= steps.size(); }
+    const std::vector<Step>& Steps() const { return steps; }
+
+private:
+    std::vector<Step> steps;
+    size_t next = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "game/launch/InputRecorder.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+
+namespace game {
+
+InputRecorder::~InputRecorder() {
+    if (file) std::fclose(file);
+}
+
+bool InputRecorder::Open(const std::string& path, std::string& error) {
+    file = std::fopen(path.c_str(), "w");
+    if (!file) error = path + ": cannot write: " + std::strerror(errno);
+    return file != nullptr;
+}
+
+void InputRecorder::Awake() {
+    engine::SceneManager::DontDestroyOnLoad(Object());
+}
+
+// Moves while the pointer is up say nothing to the game, so they are left out.
+void InputRecorder::Update() {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!file || !camera) return;
+    for (const engine::Input::Event& e : engine::Input::AppliedThisFrame()) {
+        bool held = engine::Input::PointerHeld() || engine::Input::PointerWentUp();
+        if (e.kind == engine::Input::Kind::Move && !held) continue;
+        const char* type = e.kind == engine::Input::Kind::Down ? "down"
+                           : e.kind == engine::Input::Kind::Up ? "up"
+                                                               : "move";
+        engine::Vec2 world = camera->ScreenToWorld(e.position, engine::RenderSystem::ViewSize());
+        std::fprintf(file, "{\"t\":%.17g,\"type\":\"%s\",\"x\":%.9g,\"y\":%.9g}\n",
+                     engine::Time::GameTime(), type, static_cast<double>(world.x),
+                     static_cast<double>(world.y));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "game/routes/InputManager.h"
+
+#include <array>
+
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "game/level/GamePauseManager.h"
+#include "game/level/LevelManager.h"
+
+namespace game {
+
+void InputManager::Start() {
+    if (LevelManager* level = LevelManager::Instance())
+        level->OnAnyVehicleCrashed.Subscribe(*this, [this](Vehicle*) { recieveInput = false; });
+    GamePauseManager::OnGamePaused().Subscribe(*this, [this] { recieveInput = false; });
+    GamePauseManager::OnGameUnpaused().Subscribe(*this, [this] { recieveInput = true; });
+    OnTapDown.Subscribe(*this, [this](engine::Vec2) { SendTapDownToNearestVehicle(); });
+}
+
+// Every desktop build reads the mouse, and the first touch where there is a touch
+// screen: SDL delivers both as the one pointer.
+void InputManager::Update() {
+    if (!recieveInput) return;
+    inputPosition = engine::Input::PointerPosition();
+    if (engine::Input::PointerWentDown())
+        OnTapDown.Raise(inputPosition);
+    else if (engine::Input::PointerWentUp())
+        OnTapUp.Raise(inputPosition);
+}
+
+engine::Vec3 InputManager::InputWorldPosition() const {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return {};
+    return camera->ScreenToWorld(inputPosition, engine::RenderSystem::ViewSize());
+}
+
+void InputManager::VehicleDragStarted(Vehicle& vehicle) {
+    if (OnAnyVehicleDrag.SubscriberCount() > 0)
+        OnAnyVehicleDrag.Raise(engine::Input::PointerPosition(), &vehicle);
+}
+
+// The touched thing is the one whose collider lies nearest the finger; on a tie the
+// first found wins.
+void InputManager::SendTapDownToNearestVehicle() {
+    engine::Vec2 w = InputWorldPosition().XY();
+    std::array<engine::Collider2D*, engine::Physics2D::kMaxQueryHits> hits{};
+    int count =
+        engine::Physics2D::OverlapCircle(w, vehicleTapRadius, engine::Physics2D::kAllLayers, hits);
+    ITapable* nearest = nullptr;
+    float best = 0;
+    for (int i = 0; i < count; ++i) {
+        auto* tapable = hits[i]->Object().GetComponent<ITapable>();
+        if (!tapable) continue;
+        float d = (engine::Physics2D::ClosestPoint(*hits[i], w) - w).SqrLength();
+        if (!nearest || d < best) {
+            nearest = tapable;
+            best = d;
+        }
+    }
+    if (nearest) nearest->OnTapDown();
+}
+
+}  // namespace game

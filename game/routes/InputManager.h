@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+#include "engine/scene/Event.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+class Vehicle;
+
+// The one place a level reads the player's pointer. A touch goes to the nearest
+// touchable vehicle; input is off while paused and after any crash.
+class InputManager : public Singleton<InputManager> {
+public:
+    // Anything the player can touch.
+    class ITapable {
+    public:
+        virtual ~ITapable() = default;
+        virtual void OnTapDown() = 0;
+    };
+
+    float vehicleTapRadius = 1;
+    float pathSnapRadius = 1;
+
+    float PathSnapRadius() const { return pathSnapRadius; }
+    bool RecieveInput() const { return recieveInput; }
+    void SetRecieveInput(bool value) { recieveInput = value; }
+    engine::Vec2 InputPosition() const { return inputPosition; }
+    engine::Vec3 InputWorldPosition() const;
+    void VehicleDragStarted(Vehicle& vehicle);
+
+    engine::Event<engine::Vec2> OnTapDown;
+    engine::Event<engine::Vec2> OnTapUp;
+    engine::Event<engine::Vec2, Vehicle*> OnAnyVehicleDrag;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void SendTapDownToNearestVehicle();
+
+    bool recieveInput = true;
+    engine::Vec2 inputPosition;
+};
+
+}  // namespace game

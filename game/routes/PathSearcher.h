@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+#include "engine/physics/Physics2D.h"
+
+namespace game {
+
+class InputManager;
+class Path;
+class PathConnector;
+class VehiclePathQueue;
+
+// Finds the track the finger points at and where the new route would join it: the
+// track nearest the finger, a ray from the connector toward it for the join point,
+// then angle and distance tests, sliding the aim along the track if the approach
+// runs against it.
+class PathSearcher {
+public:
+    static constexpr float PATH_ANGLE_INCREMENT = 0.05f;
+
+    PathSearcher(PathConnector& connector, InputManager& input)
+        : pathConnector(connector), inputManager(input) {}
+
+    void Search();
+    Path* SnapedPath() const { return snapedPath; }
+    engine::Vec2 HitPoint() const { return hitPoint; }
+
+private:
+    Path* SearchPathNearestToInput();
+    Path* AvoidPath();
+    void ClampTapPositionAngle();
+    void SearchForPath(Path& track);
+    bool ValidPathFound(bool& pathAngleFailed);
+    bool CheckAngleWithCurrentPath() const;
+    void FindValidPathAngleForward();
+    void Reset();
+
+    PathConnector& pathConnector;
+    InputManager& inputManager;
+    Path* snapedPath = nullptr;
+    engine::Vec2 hitPoint;
+    engine::Vec3 _tapWorldPosition;
+    Path* _currentPath = nullptr;
+    engine::Vec2 _clampedHitPoint;
+    float _pathHitPoint_Time = 0;
+    std::array<engine::Collider2D*, 20> overlapedPathArray{};
+    static inline std::array<engine::RaycastHit2D, 10> searchPath_Cache{};
+};
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#include "game/templates/RouteTemplates.h"
+
+#include "engine/curve/BezierSpline.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "game/core/GameLayers.h"
+#include "game/routes/ConnectorPath.h"
+#include "game/routes/DragMarker.h"
+#include "game/routes/DragablePath.h"
+#include "game/routes/PathConnector.h"
+#include "game/track/OptimizedPath.h"
+#include "game/track/PathLineDrawer.h"
+#include "game/track/PathSpriteCreator.h"
+#include "game/track/PerformantLineRenderer.h"
+
+namespace game {
+
+const engine::Template<PathConnector>& RouteTemplates::Connector() {
+    static const engine::Template<PathConnector> connector(
+        "PathConnector", [](engine::SceneObject& root) {
+            auto& c = root.AddComponent<PathConnector>();
+            c.dragablePathTemplate = &Dragable();
+            // Other vehicles in the way block a route.
+            c.BlockageCheckLayer = GameLayers::Mask(GameLayers::Vehicle);
+        });
+    return connector;
+}
+
+const engine::Template<DragablePath>& RouteTemplates::Dragable() {
+    static const engine::Template<DragablePath> dragable(
+        "DragablePath", [](engine::SceneObject& root) {
+            auto& path = root.AddComponent<DragablePath>();
+            path.dragMarkerTemplate = &Marker();
+            path.connectorPathTemplate = &ConnectorTrack();
+            path.lineDrawer.lineDrawerTemplate = &LineDrawer();
+            path.lineDrawer.normalPath_Material = engine::LineMaterial::Glow;
+            path.lineDrawer.blockedPath_Material = engine::LineMaterial::Dashed;
+        });
+    return dragable;
+}
+
+// Drawn as a plain road: the rails come with the level tracks.
+const engine::Template<ConnectorPath>& RouteTemplates::ConnectorTrack() {
+    static const engine::Template<ConnectorPath> track(
+        "ConnectorTrack", [](engine::SceneObject& root) {
+            root.SetLayer(GameLayers::Connector);
+            root.AddComponent<engine::BezierSpline>();
+            root.AddComponent<engine::EdgeCollider2D>().isTrigger = true;
+            root.AddComponent<OptimizedPath>();
+            root.AddComponent<ConnectorPath>();
+            auto& line = root.AddComponent<engine::LineRenderer>();
+            line.width = 0.5f;
+            line.SetColor({1, 1, 1, 0});  // clear until the connection gives it its look
+            line.sortingLayer = engine::SortingLayers::Tracks;
+            line.sortingOrder = 5;
+            auto& performant = root.AddComponent<PerformantLineRenderer>();
+            performant.Initialise(1000);
+            auto& sprite = root.AddComponent<PathSpriteCreator>();
+            sprite.line = &performant;
+            sprite.lineColor = {0.72f, 0.66f, 0.56f, 1};
+        });
+    return track;
+}
+
+const engine::Template<DragMarker>& RouteTemplates::Marker() {
+    static const engine::Template<DragMarker> marker("DragMarker", [](engine::SceneObject& root) {
+        auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+        sprite.art = "drag_marker";
+        sprite.size = {0.6f, 0.6f};
+        sprite.sortingLayer = engine::SortingLayers::Effects;
+        sprite.sortingOrder = 5;
+        root.AddComponent<DragMarker>();
+    });
+    return marker;
+}
+
+const engine::Template<PathLineDrawer>& RouteTemplates::LineDrawer() {
+    static const engine::Template<PathLineDrawer> drawer(
+        "PathLineDrawer", [](engine::SceneObject& root) {
+            auto& line = root.AddComponent<engine::LineRenderer>();
+            line.width = kRouteLineWidth;
+            line.sortingLayer = engine::SortingLayers::Effects;
+            root.AddComponent<PerformantLineRenderer>();
+            root.AddComponent<PathLineDrawer>();
+        });
+    return drawer;
+}
+
+}  // namespace game
