@@ -122,7 +122,7 @@ int GameSession::Run(const LaunchOptions& options) {
         std::fprintf(stderr, "tramvale: --data-dir: %s\n", error.c_str());
         return 2;
     }
-    if (!options.levelFile.empty()) SceneTable::UseLevelFile(options.levelFile);
+    SceneTable::UseLevelFile(options.levelFile);  // none given: the shipped level 1
     if (!CheckStartScene(options)) return 2;
     engine::Engine engine;
     engine::RenderSystem::SetHeadlessViewSize(

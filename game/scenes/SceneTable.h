@@ -14,7 +14,7 @@ struct SceneTable {
     static void RegisterAll();
     // The level file behind a scene, or empty for scenes that are not levels.
     static std::filesystem::path LevelFileOf(int sceneIndex);
-    // Plays `file` in level 1's place for this run.
+    // Plays `file` in level 1's place for this run; an empty path restores level 1.
     static void UseLevelFile(const std::filesystem::path& file);
 };
 

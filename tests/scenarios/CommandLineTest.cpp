@@ -55,6 +55,7 @@ TEST_F(CommandLineTest, BadOrUnfinishedRequestsExitWithStatusTwo) {
         {"--headless", "--level", "1", "--tutorial"},
         {"--headless", "--level-file", (folder / "missing.json").string()},
         {"--headless", "--mode", "endless"},
+        {"--headless", "--input", (folder / "none.jsonl").string()},
         {"--headless", "--dump-tracks"},
         {"--headless", "--data-dir", (aFile / "sub").string()},
         {"--headless", "--run-seconds", "0", "--report", (folder / "missing" / "r.json").string()},
@@ -86,6 +87,29 @@ TEST_F(CommandLineTest, DumpTracksPrintsEveryTrackOfALevelFile) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find(
                   "tracks[0].points: a track needs at least two points"),
               std::string::npos);
+}
+
+TEST_F(CommandLineTest, ARecordedRunReplaysToTheSameResult) {
+    fs::path record = folder / "record.jsonl", first = folder / "first.json",
+             second = folder / "second.json";
+    testing::internal::CaptureStderr();
+    int status = RunTramvale({"--headless", "--level", "1", "--run-seconds", "10", "--input",
+                              TRAMVALE_TESTS "/scenarios/level01_drag.jsonl", "--record",
+                              record.string(), "--report", first.string()});
+    std::string reason = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(status, 0) << reason;
+    ASSERT_EQ(RunTramvale({"--headless", "--level", "1", "--run-seconds", "10", "--input",
+                           record.string(), "--report", second.string()}),
+              0);
+    nlohmann::json a = nlohmann::json::parse(std::ifstream(first));
+    nlohmann::json b = nlohmann::json::parse(std::ifstream(second));
+    EXPECT_EQ(a["trains"], b["trains"]);
+    EXPECT_EQ(a["trains"][0]["track"], "B") << "the drag re-routed the red train";
+
+    std::ofstream(folder / "bad.jsonl") << R"({"t": 1, "type": "hover", "x": 0, "y": 0})";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunTramvale({"--headless", "--input", (folder / "bad.jsonl").string()}), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("line 1: type"), std::string::npos);
 }
 
 TEST_F(CommandLineTest, HelpAndVersionExitCleanly) {

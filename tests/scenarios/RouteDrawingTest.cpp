@@ -1,0 +1,143 @@
+// Taps and drags played on a real level, as a player's finger would.
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/pool/Pool.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/time/Time.h"
+#include "game/core/GameLayers.h"
+#include "game/level/SceneLoader.h"
+#include "game/level/TrainSpawner.h"
+#include "game/routes/PathConnector.h"
+#include "game/routes/VehiclePathConnectorHandler.h"
+#include "game/scenes/SceneTable.h"
+#include "game/templates/RouteTemplates.h"
+#include "game/track/LevelTrack.h"
+#include "game/track/PathLineDrawer.h"
+#include "game/vehicles/Train.h"
+#include "game/vehicles/TrainCarriage.h"
+#include "game/vehicles/VehicleMovement.h"
+#include "game/vehicles/VehicleTapHandler.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Input;
+using engine::Vec2;
+
+class RouteDrawingTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        game::GameLayers::ConfigurePhysics();
+        game::SceneTable::RegisterAll();
+        engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(0));
+    }
+    game::Train& Red() { return *game::TrainSpawner::Instance()->Spawned()[0]; }
+    std::string TrackOf(game::Train& train) {
+        auto* id = train.CurrentPath()
+                       ? train.CurrentPath()->Object().GetComponent<game::LevelTrack>()
+                       : nullptr;
+        return id ? id->Id : train.CurrentPath() ? "connector" : "none";
+    }
+    static void Pointer(Input::Kind kind, Vec2 world) {
+        Input::Push(kind,
+                    engine::Camera::Main()->WorldToScreen(world, engine::RenderSystem::ViewSize()));
+    }
+    void Until(double t) {
+        while (engine::Time::GameTime() + 1e-6 < t) Frame();
+    }
+    // Down on the train, then a move of `pixels` toward `to` in one frame, holding there.
+    void DragFromTrain(Vec2 to) {
+        Vec2 front = Red().FrontPosition();
+        Pointer(Input::Kind::Down, front);
+        Frame();
+        Pointer(Input::Kind::Move, front + (to - front).Normalized() * 1.2f);
+        Frame();
+        Pointer(Input::Kind::Move, to);
+        Frames(15);
+    }
+};
+
+TEST_F(RouteDrawingTest, AScriptedDragTakesTheTrainOverAConnectorOntoTheOtherTrack) {
+    std::string error;
+    auto script = engine::InputScript::Load(TRAMVALE_TESTS "/scenarios/level01_drag.jsonl", error);
+    ASSERT_TRUE(script) << error;
+    engine::Engine::OnReadInput().Subscribe([&] { script->PushDue(engine::Time::GameTime()); });
+    std::vector<std::string> tracks;
+    Until(1);
+    Red().Movement()->OnCurrentPathChange.Subscribe(
+        [&](game::Path*) { tracks.push_back(TrackOf(Red())); });
+    Until(12);
+    EXPECT_EQ(TrackOf(Red()), "B");
+    ASSERT_GE(tracks.size(), 2u);
+    EXPECT_EQ(tracks[0], "connector") << "the engine turns at once";
+    EXPECT_EQ(tracks.back(), "B");
+    for (int i = 0; i < Red().CarriageManager()->CarraiageCount(); ++i)
+        EXPECT_EQ(Red().CarriageManager()->GetCarriage(i)->Movement()->CurrentPath(),
+                  Red().CurrentPath())
+            << "every carriage followed";
+}
+
+TEST_F(RouteDrawingTest, AHeldPressTogglesTheTrainAndAStoppedTrainSetsOffAgain) {
+    Until(4);
+    ASSERT_TRUE(Red().IsMoving());
+    Vec2 at = Red().Position();
+    Pointer(Input::Kind::Down, at);
+    Frames(20);  // a third of a second, still
+    EXPECT_FALSE(Red().IsMoving()) << "held still for 0.25 s: a tap";
+    Pointer(Input::Kind::Up, at);
+    Frames(5);
+    EXPECT_FALSE(Red().IsMoving()) << "one tap, one toggle";
+    auto* tap = Red().Object().GetComponent<game::VehicleTapHandler>();
+    Until(engine::Time::GameTime() + game::VehicleTapHandler::AngryThreshold + 0.1);
+    EXPECT_TRUE(Red().IsMoving());
+    EXPECT_TRUE(tap->IsAngry());
+}
+
+TEST_F(RouteDrawingTest, DraggingOntoItsOwnTrackOrNowhereMakesNoRoute) {
+    Until(5);
+    Vec2 ahead = Red().Position() + Red().ForwardDirection() * 3;
+    DragFromTrain(ahead + Vec2{0, 0.2f});  // its own track
+    EXPECT_EQ(TrackOf(Red()), "A");
+    Pointer(Input::Kind::Up, ahead);
+    Frames(3);
+    EXPECT_EQ(TrackOf(Red()), "A");
+    size_t pooled = engine::Pool::InactiveCount(game::RouteTemplates::ConnectorTrack());
+    EXPECT_EQ(pooled, 1u) << "the unused connector track went back to its pool";
+}
+
+TEST_F(RouteDrawingTest, AVehicleInTheWayBlocksTheRouteAndTurnsTheLineWhite) {
+    Until(5);
+    Vec2 join{Red().Position().x + 4, 2.6f};
+    // Something of the vehicles' layer halfway between.
+    engine::SceneObject& blocker = engine::SceneObject::Create("Blocker");
+    blocker.SetLayer(game::GameLayers::Vehicle);
+    blocker.transform.SetPosition(Vec2::Lerp(Red().FrontPosition(), join, 0.5f));
+    blocker.AddComponent<engine::BoxCollider2D>().isTrigger = true;
+    game::PathConnector* connector = nullptr;
+    Red()
+        .Object()
+        .GetComponent<game::VehiclePathConnectorHandler>()
+        ->OnPathConnectorSpawn.Subscribe([&](game::PathConnector* c) { connector = c; });
+    DragFromTrain(join);
+    ASSERT_NE(connector, nullptr);
+    ASSERT_NE(connector->SnapedPath(), nullptr);
+    EXPECT_TRUE(connector->SnapedPathBlocked());
+    auto lines = connector->Object().GetComponentInChildren<game::PathLineDrawer>(true);
+    ASSERT_NE(lines, nullptr);
+    auto* line = lines->Object().GetComponent<engine::LineRenderer>();
+    EXPECT_EQ(line->startColor, (engine::Rgba{1, 1, 1, 1}));
+    EXPECT_EQ(line->material, engine::LineMaterial::Dashed);
+    int connected = 0;
+    connector->OnPathConnected.Subscribe([&](game::PathConnector*) { ++connected; });
+    Pointer(Input::Kind::Up, join);
+    Frames(3);
+    EXPECT_EQ(connected, 0);
+    EXPECT_EQ(TrackOf(Red()), "A");
+}
+
+}  // namespace
