@@ -86,6 +86,14 @@ public:
             if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
         return nullptr;
     }
+    // Every one on this object and its descendants, depth first, active or not.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren() const {
+        std::vector<T*> found = GetComponents<T>();
+        for (const auto& child : children)
+            for (T* c : child->GetComponentsInChildren<T>()) found.push_back(c);
+        return found;
+    }
     // This object first, then its ancestors.
     template <class T>
     T* GetComponentInParent() const {

@@ -5,6 +5,7 @@
 #include "engine/curve/BezierPath.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameLayers.h"
+#include "game/effects/EndPointAnimator.h"
 #include "game/track/LevelTrack.h"
 #include "game/track/Path.h"
 #include "game/track/PathEndPoints.h"
@@ -30,6 +31,7 @@ void TrackBuilder::Build(const LevelData& level) {
             ends.leftEndPosition = data.ends->first;
             ends.rightEndPosition = data.ends->second;
         }
+        object.AddComponent<EndPointAnimator>();
         auto& track = object.AddComponent<LevelTrack>();
         track.Id = data.id;
         track.StationSide = data.stations;

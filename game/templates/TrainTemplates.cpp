@@ -11,15 +11,18 @@
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameLayers.h"
 #include "game/passengers/GameColorType.h"
+#include "game/routes/VehicleExitEffectHandler.h"
 #include "game/routes/VehiclePathConnectorHandler.h"
 #include "game/vehicles/Train.h"
 #include "game/vehicles/TrainCarriage.h"
+#include "game/vehicles/TrainLayerChanger.h"
+#include "game/vehicles/TrainPartLayerChanger.h"
 #include "game/vehicles/TrainPartsInputHandler.h"
 #include "game/vehicles/TrainPathQueue.h"
+#include "game/vehicles/TrainReachedStartPoint.h"
 #include "game/vehicles/VehicleInputHandler.h"
 #include "game/vehicles/VehicleMovement.h"
 #include "game/vehicles/VehicleReachedEndPoint.h"
-#include "game/vehicles/VehicleReachedStartPoint.h"
 #include "game/vehicles/VehicleTapHandler.h"
 
 namespace game {
@@ -48,6 +51,7 @@ void AddVehiclePart(engine::SceneObject& part, float length, const char* art, Co
     mark.size = {TrainTemplates::kWidth * 0.55f, TrainTemplates::kWidth * 0.55f};
     mark.sortingLayer = engine::SortingLayers::Vehicles;
     mark.sortingOrder = 1;
+    part.AddComponent<TrainPartLayerChanger>().renderers = {&body, &mark};
 }
 
 // One template per colour, made the first time it is asked for.
@@ -88,6 +92,8 @@ const engine::Template<Train>& TrainTemplates::TrainOf(ColorType color) {
         root.AddComponent<TrainReachedStartPoint>();
         root.AddComponent<VehicleReachedEndPoint>();
         root.AddComponent<VehiclePathConnectorHandler>();
+        root.AddComponent<VehicleExitEffectHandler>();
+        root.AddComponent<TrainLayerChanger>();
     });
 }
 

@@ -4,18 +4,12 @@
 #include "game/core/GameDebug.h"
 #include "game/track/Path.h"
 #include "game/track/PathEndPoints.h"
-#include "game/vehicles/Train.h"
 #include "game/vehicles/VehicleMovement.h"
 
 namespace game {
 
 VehicleMovement* VehicleReachedStartPoint::FindMovement() {
     return Object().GetComponent<VehicleMovement>();
-}
-
-VehicleMovement* TrainReachedStartPoint::FindMovement() {
-    Train* train = Object().GetComponent<Train>();
-    return train ? train->Movement() : nullptr;
 }
 
 void VehicleReachedStartPoint::Start() {

@@ -36,10 +36,4 @@ private:
     int vehicleLastKnownIndex = 0;
 };
 
-// The same for a train, watching its engine.
-class TrainReachedStartPoint : public VehicleReachedStartPoint {
-protected:
-    VehicleMovement* FindMovement() override;
-};
-
 }  // namespace game

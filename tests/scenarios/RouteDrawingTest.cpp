@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/time/Time.h"
 #include "game/core/GameLayers.h"
+#include "game/effects/EndPointAnimator.h"
 #include "game/level/SceneLoader.h"
 #include "game/level/TrainSpawner.h"
 #include "game/routes/PathConnector.h"
@@ -138,6 +139,25 @@ TEST_F(RouteDrawingTest, AVehicleInTheWayBlocksTheRouteAndTurnsTheLineWhite) {
     Frames(3);
     EXPECT_EQ(connected, 0);
     EXPECT_EQ(TrackOf(Red()), "A");
+}
+
+TEST_F(RouteDrawingTest, TheSnappedTrackEndHoversWhileTheDragLastsAndArrowsMarkTheEntry) {
+    Frames(2);
+    auto* upper = engine::SceneManager::ActiveScene()
+                      .FindRoot("Track B")
+                      ->GetComponent<game::EndPointAnimator>();
+    auto* lower = engine::SceneManager::ActiveScene()
+                      .FindRoot("Track A")
+                      ->GetComponent<game::EndPointAnimator>();
+    ASSERT_TRUE(upper && lower);
+    EXPECT_TRUE(lower->ShowsArrow()) << "the red train comes in on A";
+    Until(5);
+    EXPECT_FALSE(lower->ShowsArrow()) << "gone once it has entered";
+    DragFromTrain({Red().Position().x + 4, 2.6f});
+    EXPECT_TRUE(upper->Hovered());
+    Pointer(Input::Kind::Up, {Red().Position().x + 4, 2.6f});
+    Frames(3);
+    EXPECT_FALSE(upper->Hovered()) << "the drag is over";
 }
 
 }  // namespace

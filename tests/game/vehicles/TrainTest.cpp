@@ -5,11 +5,14 @@
 #include <map>
 #include <vector>
 
+#include "engine/time/Time.h"
 #include "game/track/OptimizedPath.h"
 #include "game/track/PathConstructor.h"
 #include "game/vehicles/TrainCarriage.h"
 #include "game/vehicles/TrainCarriagePathQueue.h"
 #include "game/vehicles/TrainPathQueue.h"
+#include "game/vehicles/VehicleReachedEndPoint.h"
+#include "game/vehicles/VehicleReachedStartPoint.h"
 #include "support/TrackFixture.h"
 
 namespace {
@@ -127,6 +130,28 @@ TEST_F(TrainTest, ConnectorCarriesEveryCarriageAcrossAtTheEnginesJunction) {
     }
     EXPECT_EQ(finished, (std::vector<game::Path*>{connector}))
         << "once, when the last carriage is through";
+}
+
+TEST_F(TrainTest, EntryAndExitMarksAreReportedOnceAndRearmAfterALoop) {
+    game::Path& track = MakeTrack({{-6, 0}, {6, 0}}, std::pair{0.1f, 0.9f});
+    game::Train& train = SpawnTrain(track, 1);
+    auto* start = train.Object().GetComponent<game::VehicleReachedStartPoint>();
+    auto* end = train.Object().GetComponent<game::VehicleReachedEndPoint>();
+    ASSERT_TRUE(start && end);
+    std::vector<std::pair<std::string, float>> marks;
+    start->OnReachedStartPoint.Subscribe([&] { marks.emplace_back("entry", train.Position().x); });
+    end->OnReachedEndPoint.Subscribe([&] { marks.emplace_back("exit", train.Position().x); });
+    int loops = 0;
+    train.OnLoopCompleted().Subscribe([&] { ++loops; });
+    while (loops < 2 && engine::Time::GameTime() < 40) Frame();
+    ASSERT_EQ(loops, 2);
+    ASSERT_EQ(marks.size(), 4u);
+    EXPECT_EQ(marks[0].first, "entry");
+    EXPECT_NEAR(marks[0].second, -4.8f, 0.3f);
+    EXPECT_EQ(marks[1].first, "exit");
+    EXPECT_NEAR(marks[1].second, 4.8f, 0.3f);
+    EXPECT_EQ(marks[2].first, "entry") << "armed again by the loop";
+    EXPECT_EQ(marks[3].first, "exit");
 }
 
 TEST_F(TrainTest, StoppingAndSpeedChangesReachEveryPart) {

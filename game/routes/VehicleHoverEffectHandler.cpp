@@ -1,0 +1,48 @@
+#include "game/routes/VehicleHoverEffectHandler.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/effects/EndPointAnimator.h"
+#include "game/routes/PathConnector.h"
+#include "game/routes/VehiclePathConnectorHandler.h"
+#include "game/track/Path.h"
+#include "game/vehicles/Vehicle.h"
+
+namespace game {
+
+VehicleHoverEffectHandler::VehicleHoverEffectHandler(Vehicle& v) : vehicle(&v) {
+    if (auto* handler = v.Object().GetComponent<VehiclePathConnectorHandler>())
+        handler->OnPathConnectorSpawn.Subscribe(v, [this](PathConnector* c) { Watch(*c); });
+}
+
+void VehicleHoverEffectHandler::Watch(PathConnector& connector) {
+    engine::ObjectRef<PathConnector> watched(&connector);
+    snapedPathChanged.StartWatching(
+        [watched] { return engine::ObjectRef<Path>(watched ? watched->SnapedPath() : nullptr); },
+        [this](const engine::ObjectRef<Path>& now, const engine::ObjectRef<Path>& before) {
+            PlayHoverEffect(now.Get(), before.Get());
+        },
+        engine::ObjectRef<Path>());
+    Vehicle* owner = vehicle.Get();
+    if (!owner) return;
+    connector.OnDelete.Subscribe(*owner, [this, watched] {
+        snapedPathChanged.Stop();
+        if (watched) PlayHoverEffect(nullptr, watched->SnapedPath());
+    });
+}
+
+void VehicleHoverEffectHandler::PhysicsStep() {
+    snapedPathChanged.Tick();
+}
+
+void VehicleHoverEffectHandler::PlayHoverEffect(Path* now, Path* before) {
+    Vehicle* v = vehicle.Get();
+    if (!v) return;
+    if (now)
+        if (auto* animator = now->Object().GetComponent<EndPointAnimator>())
+            animator->PlayHover(*v);
+    if (before)
+        if (auto* animator = before->Object().GetComponent<EndPointAnimator>())
+            animator->StopHover(*v);
+}
+
+}  // namespace game
