@@ -9,6 +9,8 @@ struct GameLayers {
     static constexpr int Track = 9;
     // Drawn connector tracks: vehicles drive them, but drags never snap onto them.
     static constexpr int Connector = 10;
+    static constexpr int Station = 11;
+    static constexpr int Passenger = 12;
 
     static constexpr unsigned Mask(int layer) { return 1u << layer; }
 

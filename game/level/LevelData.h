@@ -31,6 +31,11 @@ struct TrainData {
     bool active = true;
 };
 
+struct StationTypeData {
+    ColorType color = ColorType::Red;
+    int count = 1;
+};
+
 struct CameraData {
     float size = 6;
     engine::Vec2 center;
@@ -46,6 +51,8 @@ struct LevelData {
     std::pair<float, float> spawnDelay{2, 4};
     std::vector<TrackData> tracks;
     std::vector<TrainData> trains;
+    std::vector<StationTypeData> stationTypes;
+    std::pair<int, int> passengers{5, 6};
 
     const TrackData* FindTrack(const std::string& id) const;
 };

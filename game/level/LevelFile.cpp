@@ -184,6 +184,36 @@ std::optional<LevelData> LevelFile::Parse(const json& document, const std::strin
         for (size_t i = 0; i < trains.size(); ++i)
             level.trains.push_back(
                 ReadTrain(trains[i], "trains[" + std::to_string(i) + "]", level));
+        if (document.contains("stations")) {
+            const json& stations = document["stations"];
+            if (!stations.is_object()) throw Refusal("stations", "expected an object");
+            const json& types = stations.value("types", json::array());
+            if (!types.is_array()) throw Refusal("stations.types", "expected a list");
+            for (size_t i = 0; i < types.size(); ++i) {
+                std::string field = "stations.types[" + std::to_string(i) + "]";
+                const json& color = types[i].value("color", json());
+                auto parsed =
+                    color.is_string() ? ColorFromName(color.get<std::string>()) : std::nullopt;
+                if (!parsed || *parsed == ColorType::None)
+                    throw Refusal(field + ".color", "unknown colour " + color.dump());
+                int count = types[i].contains("count")
+                                ? ReadCount(types[i]["count"], field + ".count", 0)
+                                : 1;
+                level.stationTypes.push_back({*parsed, count});
+            }
+            if (stations.contains("passengers")) {
+                const json& range = stations["passengers"];
+                if (!range.is_array() || range.size() != 2 || !range[0].is_number_integer() ||
+                    !range[1].is_number_integer() || range[0].get<int>() < 1 || range[0] > range[1])
+                    throw Refusal("stations.passengers",
+                                  "expected [min, max] whole numbers with 1 <= min <= max");
+                level.passengers = {range[0].get<int>(), range[1].get<int>()};
+            }
+            bool anySide = false;
+            for (const TrackData& t : level.tracks) anySide |= t.stations.has_value();
+            if (!level.stationTypes.empty() && !anySide)
+                throw Refusal("stations", "no track has a \"stations\" side to put them on");
+        }
         return level;
     } catch (const Refusal& refusal) {
         error = fileName + ": " + refusal.what();

@@ -22,29 +22,25 @@ std::string_view ColorName(ColorType color) {
     return "None";
 }
 
+// The game's colour table; anything that is no colour is half-transparent white.
 engine::Rgba ColorOf(ColorType color) {
-    auto hex = [](unsigned rgb) {
-        return engine::Rgba{static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
-                            static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-                            static_cast<float>(rgb & 0xFF) / 255.0f, 1};
-    };
     switch (color) {
-        case ColorType::None:
-            return hex(0xFFFFFF);
         case ColorType::Yellow:
-            return hex(0xF4C430);
+            return {0.9686275f, 0.7019608f, 0.3019608f, 1};
         case ColorType::Blue:
-            return hex(0x2F7CF6);
+            return {0.2078432f, 0.6901961f, 0.8470589f, 1};
         case ColorType::Green:
-            return hex(0x1FA463);
+            return {0.2901961f, 0.937255f, 0.5803922f, 1};
         case ColorType::Red:
-            return hex(0xE63946);
+            return {1, 0.2627451f, 0.4039216f, 1};
         case ColorType::Purple:
-            return hex(0x8E5CD9);
+            return {0.7294118f, 0.4f, 0.9686275f, 1};
         case ColorType::Black:
-            return hex(0x3A3D4A);
+            return {0, 0, 0, 1};
+        case ColorType::None:
+            break;
     }
-    return hex(0xFFFFFF);
+    return {1, 1, 1, 0.5f};
 }
 
 std::string_view SymbolArtOf(ColorType color) {

@@ -15,9 +15,12 @@
 #include "game/level/TimedModeLevelTimer.h"
 #include "game/level/TimedModeProgressManager.h"
 #include "game/level/TrainSpawner.h"
+#include "game/passengers/PathStationSpawnSetting.h"
+#include "game/passengers/StationSpawner.h"
 #include "game/routes/InputManager.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/templates/RouteTemplates.h"
+#include "game/templates/StationTemplates.h"
 #include "game/templates/TrainTemplates.h"
 #include "game/track/LevelTrack.h"
 #include "game/track/Path.h"
@@ -60,10 +63,23 @@ void LevelSceneBuilder::Build(const LevelData& level) {
 
     engine::SceneObject& manager = engine::SceneObject::Create("Level");
     manager.AddComponent<LevelManager>();
-    manager.AddComponent<BasicSpawner>().pathConnectorTemplate = &RouteTemplates::Connector();
+    auto& basics = manager.AddComponent<BasicSpawner>();
+    basics.pathConnectorTemplate = &RouteTemplates::Connector();
+    basics.debrisTemplate = &StationTemplates::Debris();
     manager.AddComponent<InputManager>();
     manager.AddComponent<TimedModeLevelTimer>().AllotedSeconds = level.seconds;
     manager.AddComponent<TimedModeProgressManager>().passengerNeededToPass = level.goal;
+
+    auto& stations = manager.AddComponent<StationSpawner>();
+    stations.stationTemplate = &StationTemplates::StationOf();
+    stations.passengersOnStation = RangeInt(level.passengers.first, level.passengers.second);
+    for (const StationTypeData& type : level.stationTypes)
+        stations.stationTypes.push_back(
+            {std::string(ColorName(type.color)), true, type.color, type.count});
+    engine::Scene& scene = engine::SceneManager::SceneForNewObjects();
+    for (size_t i = 0; i < scene.RootCount(); ++i)
+        if (auto* setting = scene.Root(i).GetComponent<PathStationSpawnSetting>())
+            stations.spawnPaths.push_back(setting);
 
     auto& spawner = manager.AddComponent<TrainSpawner>();
     spawner.SpawnTimeDelay = Range(level.spawnDelay.first, level.spawnDelay.second);

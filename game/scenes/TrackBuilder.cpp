@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameLayers.h"
 #include "game/effects/EndPointAnimator.h"
+#include "game/passengers/PathStationSpawnSetting.h"
 #include "game/track/LevelTrack.h"
 #include "game/track/Path.h"
 #include "game/track/PathEndPoints.h"
@@ -32,6 +33,8 @@ void TrackBuilder::Build(const LevelData& level) {
             ends.rightEndPosition = data.ends->second;
         }
         object.AddComponent<EndPointAnimator>();
+        if (data.stations)
+            object.AddComponent<PathStationSpawnSetting>().SpawnSide = *data.stations;
         auto& track = object.AddComponent<LevelTrack>();
         track.Id = data.id;
         track.StationSide = data.stations;

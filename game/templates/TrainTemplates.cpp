@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameLayers.h"
 #include "game/passengers/GameColorType.h"
+#include "game/passengers/VehiclePassengerCarrier.h"
 #include "game/routes/VehicleExitEffectHandler.h"
 #include "game/routes/VehiclePathConnectorHandler.h"
 #include "game/vehicles/Train.h"
@@ -20,6 +21,10 @@
 #include "game/vehicles/TrainPartsInputHandler.h"
 #include "game/vehicles/TrainPathQueue.h"
 #include "game/vehicles/TrainReachedStartPoint.h"
+#include "game/vehicles/TrainStationSpawnStopper.h"
+#include "game/vehicles/VehicleAutoStop.h"
+#include "game/vehicles/VehicleCollision.h"
+#include "game/vehicles/VehicleDetection.h"
 #include "game/vehicles/VehicleInputHandler.h"
 #include "game/vehicles/VehicleMovement.h"
 #include "game/vehicles/VehicleReachedEndPoint.h"
@@ -52,6 +57,7 @@ void AddVehiclePart(engine::SceneObject& part, float length, const char* art, Co
     mark.sortingLayer = engine::SortingLayers::Vehicles;
     mark.sortingOrder = 1;
     part.AddComponent<TrainPartLayerChanger>().renderers = {&body, &mark};
+    part.AddComponent<TrainCollision>().collider = &box;
 }
 
 // One template per colour, made the first time it is asked for.
@@ -73,6 +79,7 @@ const engine::Template<TrainCarriage>& TrainTemplates::CarriageOf(ColorType colo
                                    [](engine::SceneObject& root, ColorType color) {
                                        root.AddComponent<GameColorType>().colorType = color;
                                        AddVehiclePart(root, kCarriageLength, "carriage", color);
+                                       root.AddComponent<VehiclePassengerCarrier>();
                                        root.AddComponent<TrainCarriage>();
                                    });
 }
@@ -94,6 +101,9 @@ const engine::Template<Train>& TrainTemplates::TrainOf(ColorType color) {
         root.AddComponent<VehiclePathConnectorHandler>();
         root.AddComponent<VehicleExitEffectHandler>();
         root.AddComponent<TrainLayerChanger>();
+        root.AddComponent<VehicleDetection>();
+        root.AddComponent<VehicleAutoStop>();
+        root.AddComponent<TrainStationSpawnStopper>();
     });
 }
 

@@ -6,6 +6,7 @@
 namespace game {
 
 class VehicleMovement;
+class VehiclePassengerCarrier;
 
 // One carriage behind a train's engine. Carriages fill with passengers one at a time,
 // front to back.
@@ -17,18 +18,25 @@ public:
     }
     VehicleMovement* Movement() const { return movement; }
 
-    // Boarding arrives with the passenger carriers; until then a carriage takes nobody.
-    void StartTakingPassengers() {}
-    void StopPassengerEntry() {}
+    // Takes passengers of its train's colour until full; only one carriage of a train
+    // does at a time.
+    void StartTakingPassengers();
+    void StopPassengerEntry();
+    VehiclePassengerCarrier* Carrier() const { return carrier; }
+    int MaxPassengerCapacity() const;
+    int TotalPassenger() const;
 
     engine::Event<TrainCarriage*> OnCarriageFull;
     int CarriageIndex = 0;
     bool IsLast = false;
 
     void Awake() override;
+    void Start() override;
 
 private:
     VehicleMovement* movement = nullptr;
+    VehiclePassengerCarrier* carrier = nullptr;
+    bool subscribed = false;
 };
 
 }  // namespace game

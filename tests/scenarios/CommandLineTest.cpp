@@ -93,12 +93,12 @@ TEST_F(CommandLineTest, ARecordedRunReplaysToTheSameResult) {
     fs::path record = folder / "record.jsonl", first = folder / "first.json",
              second = folder / "second.json";
     testing::internal::CaptureStderr();
-    int status = RunTramvale({"--headless", "--level", "1", "--run-seconds", "10", "--input",
+    int status = RunTramvale({"--headless", "--level", "1", "--run-seconds", "13", "--input",
                               TRAMVALE_TESTS "/scenarios/level01_drag.jsonl", "--record",
                               record.string(), "--report", first.string()});
     std::string reason = testing::internal::GetCapturedStderr();
     ASSERT_EQ(status, 0) << reason;
-    ASSERT_EQ(RunTramvale({"--headless", "--level", "1", "--run-seconds", "10", "--input",
+    ASSERT_EQ(RunTramvale({"--headless", "--level", "1", "--run-seconds", "13", "--input",
                            record.string(), "--report", second.string()}),
               0);
     nlohmann::json a = nlohmann::json::parse(std::ifstream(first));

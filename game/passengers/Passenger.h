@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/routine/Routines.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/ObjectRef.h"
+#include "game/core/ISpawnable.h"
+#include "game/passengers/ColorType.h"
+
+namespace game {
+
+class MoveToTarget;
+class Station;
+class VehiclePassengerCarrier;
+
+// One waiting passenger: it boards a carriage of its colour that calls it, and dies
+// under any vehicle that stays on it for a fifth of a second.
+class Passenger : public engine::Component, public ISpawnable {
+public:
+    static constexpr float DieTimeThreshold = 0.2f;
+    static constexpr float FadeSeconds = 2;
+
+    engine::SpriteRenderer* sprite = nullptr;
+    int OnStationLayer = 0;
+    int OnBoardLayer = 0;
+
+    SpawnType Spawning() const override { return SpawnType::Pooled; }
+
+    void SetColor(ColorType type);
+    void GetOnVehicle(VehiclePassengerCarrier* carrier);
+    void FadeAndDespawn();
+    bool Active() const { return active; }
+    void SetActive(bool value) { active = value; }
+    Station* AtStation() const;
+    void SetAtStation(Station* station);
+
+    std::function<void()> OnLeftStation;
+    std::function<void(Passenger*)> OnDead;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnTriggerEnter(engine::Collider2D& other) override;
+    void OnTriggerStay(engine::Collider2D& other) override;
+
+private:
+    void LeaveStation();
+    void Die();
+    static engine::Routine Fade(engine::ObjectRef<Passenger> self);
+
+    MoveToTarget* mover = nullptr;
+    engine::ObjectRef<Station> atStation;
+    bool active = true;
+    float collision_Time = 0;
+    engine::SubscriptionId fadeSubscription = 0;
+};
+
+}  // namespace game

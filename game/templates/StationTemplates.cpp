@@ -1,0 +1,61 @@
+#include "game/templates/StationTemplates.h"
+
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "game/core/GameLayers.h"
+#include "game/core/PooledObject.h"
+#include "game/passengers/MoveToTarget.h"
+#include "game/passengers/Passenger.h"
+#include "game/passengers/Station.h"
+
+namespace game {
+
+const engine::Template<Station>& StationTemplates::StationOf() {
+    static const engine::Template<Station> station("Station", [](engine::SceneObject& root) {
+        root.SetLayer(GameLayers::Station);
+        auto& s = root.AddComponent<Station>();
+        s.passengerTemplate = &PassengerOf();
+    });
+    return station;
+}
+
+// A passenger eases into the carriage: fast at first, slower as it arrives.
+const engine::Template<Passenger>& StationTemplates::PassengerOf() {
+    static const engine::Template<Passenger> passenger("Passenger", [](engine::SceneObject& root) {
+        root.SetLayer(GameLayers::Passenger);
+        auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+        sprite.art = "passenger";
+        sprite.size = {kPassengerSize, kPassengerSize};
+        sprite.sortingLayer = engine::SortingLayers::Stations;
+        auto& collider = root.AddComponent<engine::CircleCollider2D>();
+        collider.radius = kPassengerSize * 0.4f;
+        collider.isTrigger = true;
+        root.AddComponent<MoveToTarget>().curve = [](float t) { return 1 - (1 - t) * (1 - t); };
+        auto& p = root.AddComponent<Passenger>();
+        p.sprite = &sprite;
+        p.OnStationLayer = engine::SortingLayers::Stations;
+        p.OnBoardLayer = engine::SortingLayers::Effects;
+    });
+    return passenger;
+}
+
+const engine::Template<engine::SceneObject>& StationTemplates::Debris() {
+    static const engine::Template<engine::SceneObject> debris(
+        "Debris", [](engine::SceneObject& root) {
+            root.AddComponent<PooledObject>();
+            auto& particles = root.AddComponent<engine::ParticleSystem>();
+            particles.art = "debris";
+            particles.maxParticles = 24;
+            particles.lifetime = 1.2f;
+            particles.speed = 2.5f;
+            particles.startSize = 0.3f;
+            particles.endSize = 0.1f;
+            particles.sortingLayer = engine::SortingLayers::Effects;
+        });
+    return debris;
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Collider2D;
+}
+
+namespace game {
+
+class Vehicle;
+class VehicleMovement;
+
+// Two vehicles touching are both wrecked: they stop, turn solid, throw debris of
+// both colours between them and report their death, each exactly once.
+class VehicleCollision : public engine::Component {
+public:
+    engine::Collider2D* collider = nullptr;
+
+    Vehicle* GetVehicle() const { return vehicle; }
+
+    void Start() override;
+    void OnTriggerEnter(engine::Collider2D& other) override;
+
+    virtual void Explode(VehicleCollision& otherVehicle);
+    virtual void TurnOffVehicle();
+
+protected:
+    void SpawnDebrisEffect(VehicleCollision& otherVehicle);
+
+    Vehicle* vehicle = nullptr;
+    VehicleMovement* movement = nullptr;
+};
+
+// On every part of a train: the whole train is wrecked at once.
+class TrainCollision : public VehicleCollision {
+public:
+    void Start() override;
+    void Explode(VehicleCollision& otherVehicle) override;
+    void TurnOffVehicle() override;
+};
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+#include "game/core/GameLayers.h"
+
+namespace game {
+
+class Vehicle;
+class VehicleMovement;
+
+// Looks a little way ahead along the vehicle's track for other vehicles and says
+// when one comes into view and when the way is clear again.
+class VehicleDetection : public engine::Component {
+public:
+    unsigned vehicleMask = GameLayers::Mask(GameLayers::Vehicle);
+    float searchDistance = 1;
+    float searchRadius = 1;
+    int searchDivision = 2;
+    bool loopedSearch = true;
+
+    bool Active() const { return active; }
+    bool AnyVehicleDetected() const { return anyVehicleDetected; }
+
+    engine::Event<VehicleDetection*> OnVehicleDetected;
+    engine::Event<VehicleDetection*> OnVehicleGone;
+
+    void Start() override;
+    void FixedUpdate() override;
+
+private:
+    bool Probe(engine::Vec2 at);
+
+    Vehicle* vehicle = nullptr;
+    VehicleMovement* movement = nullptr;
+    bool active = true;
+    bool anyVehicleDetected = false;
+    std::array<engine::Collider2D*, 20> collisionArray{};
+};
+
+}  // namespace game
