@@ -11,9 +11,12 @@
 #include "game/level/TimedModeProgressManager.h"
 #include "game/level/TrainSpawner.h"
 #include "game/passengers/GameColorType.h"
+#include "game/passengers/Station.h"
+#include "game/passengers/StationSpawner.h"
 #include "game/track/LevelTrack.h"
 #include "game/track/Path.h"
 #include "game/vehicles/Train.h"
+#include "game/vehicles/TrainCarriage.h"
 
 namespace game {
 namespace {
@@ -23,7 +26,25 @@ double Rounded(double value) {
     return std::round(value * 1e6) / 1e6;
 }
 
+int PassengersOn(Train& train) {
+    int total = 0;
+    if (TrainCarriageManager* carriages = train.CarriageManager())
+        for (int i = 0; i < carriages->CarraiageCount(); ++i)
+            total += carriages->GetCarriage(i)->TotalPassenger();
+    return total;
+}
+
 }  // namespace
+
+nlohmann::json RunReport::Stations() {
+    nlohmann::json stations = nlohmann::json::array();
+    if (StationSpawner* spawner = StationSpawner::Instance())
+        for (Station* station : spawner->Stations())
+            stations.push_back({{"color", ColorName(station->colorType)},
+                                {"track", TrackName(station->GetPath())},
+                                {"passengers", std::max(0, station->PassengersCount())}});
+    return stations;
+}
 
 nlohmann::json RunReport::TrackName(const Path* path) {
     if (!path) return nullptr;
@@ -39,7 +60,7 @@ nlohmann::json RunReport::TrainState(Train& train) {
             {"moving", train.IsMoving()},
             {"track", TrackName(train.CurrentPath())},
             {"carriages", train.CarriageManager() ? train.CarriageManager()->CarraiageCount() : 0},
-            {"passengers", 0}};
+            {"passengers", PassengersOn(train)}};
 }
 
 nlohmann::json RunReport::Trains() {
@@ -59,7 +80,8 @@ nlohmann::json RunReport::Collect() {
                              {"levelActive", false},
                              {"simSeconds", Rounded(engine::Time::GameTime())},
                              {"frames", engine::Time::FrameCount()},
-                             {"trains", Trains()}};
+                             {"trains", Trains()},
+                             {"stations", Stations()}};
     if (LevelManager* level = LevelManager::Instance()) {
         report["levelActive"] = level->LevelActive();
         if (level->Result()) report["result"] = LevelResultName(*level->Result());

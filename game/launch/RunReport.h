@@ -19,6 +19,8 @@ public:
     static nlohmann::json TrackName(const class Path* path);
     // The level's trains in spawn order.
     static nlohmann::json Trains();
+    // The level's stations: colour, track and passengers waiting.
+    static nlohmann::json Stations();
     // To a file, or to standard output for "-". False with `error` set on failure.
     static bool Write(const nlohmann::json& report, const std::string& path, std::string& error);
 };

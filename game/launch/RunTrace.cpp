@@ -10,7 +10,11 @@
 #include "engine/time/Time.h"
 #include "game/launch/RunReport.h"
 #include "game/level/LevelManager.h"
+#include "game/level/TimedModeProgressManager.h"
 #include "game/level/TrainSpawner.h"
+#include "game/passengers/GameColorType.h"
+#include "game/passengers/Station.h"
+#include "game/passengers/StationSpawner.h"
 #include "game/vehicles/Train.h"
 #include "game/vehicles/VehicleMovement.h"
 
@@ -46,10 +50,36 @@ void RunTrace::WatchLevel() {
             WatchTrain(*train, index);
         });
     }
-    if (LevelManager* level = LevelManager::Instance())
+    if (LevelManager* level = LevelManager::Instance()) {
         level->OnLevelOver.Subscribe(*this, [this](LevelResult result) {
             events.push_back({{"event", "levelOver"}, {"result", LevelResultName(result)}});
         });
+        level->OnAnyVehicleCrashed.Subscribe(*this, [this](Vehicle* vehicle) {
+            events.push_back({{"event", "crash"}, {"color", ColorNameOf(vehicle)}});
+        });
+    }
+    if (TimedModeProgressManager* progress = TimedModeProgressManager::Instance())
+        progress->OnProgressChanged.Subscribe(*this, [this, progress](float) {
+            events.push_back({{"event", "boarding"}, {"score", progress->Score()}});
+        });
+    if (StationSpawner* stations = StationSpawner::Instance()) {
+        stations->OnStationSpawned.Subscribe(*this,
+                                             [this](Station* station) { WatchStation(*station); });
+        stations->OnStationMoved.Subscribe(*this, [this](Station* station) {
+            events.push_back({{"event", "stationMoved"}, {"color", ColorName(station->colorType)}});
+        });
+    }
+}
+
+std::string RunTrace::ColorNameOf(Vehicle* vehicle) {
+    auto* color = vehicle ? vehicle->Object().GetComponentInParent<GameColorType>() : nullptr;
+    return std::string(ColorName(color ? color->colorType : ColorType::None));
+}
+
+void RunTrace::WatchStation(Station& station) {
+    station.OnStationEmpty.Subscribe(*this, [this, &station] {
+        events.push_back({{"event", "stationEmptied"}, {"color", ColorName(station.colorType)}});
+    });
 }
 
 void RunTrace::WatchTrain(Train& train, int index) {

@@ -9,7 +9,9 @@
 
 namespace game {
 
+class Station;
 class Train;
+class Vehicle;
 
 // Writes one JSON line per physics step: the game time, the trains and the events
 // raised since the step before (spawn, track changed, loop completed, level over).
@@ -25,6 +27,8 @@ public:
 private:
     void WatchLevel();
     void WatchTrain(Train& train, int index);
+    void WatchStation(Station& station);
+    static std::string ColorNameOf(Vehicle* vehicle);
     void WriteStep();
 
     std::FILE* file = nullptr;

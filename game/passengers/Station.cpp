@@ -1,6 +1,7 @@
 #include "game/passengers/Station.h"
 
 #include "engine/log/Log.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/SceneObject.h"
@@ -15,10 +16,13 @@ void StationPassengerSpawner::Resize(int count) {
     PassengersList.assign(static_cast<size_t>(count), {});
 }
 
+// The station's own outline is on the probed layers too; it does not count.
 bool StationEdgeCollider::IsOverlapingAnything(const engine::SceneObject& station) {
     for (engine::Vec2 local : collisionCheckPoints) {
         engine::Vec2 world = station.transform.TransformPoint(local).XY();
-        if (engine::Physics2D::OverlapCircle(world, Margin, mask, collisionArray) > 0) return true;
+        int count = engine::Physics2D::OverlapCircle(world, Margin, mask, collisionArray);
+        for (int i = 0; i < count; ++i)
+            if (&collisionArray[i]->Object() != &station) return true;
     }
     return false;
 }

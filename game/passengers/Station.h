@@ -50,7 +50,7 @@ public:
     bool IsOverlapingAnything(const engine::SceneObject& station);
 
 private:
-    std::array<engine::Collider2D*, 2> collisionArray{};
+    std::array<engine::Collider2D*, 3> collisionArray{};  // two others, and the station itself
 };
 
 // A row of passengers of one colour beside a track.

@@ -46,8 +46,9 @@ void VehicleCollision::TurnOffVehicle() {
     if (movement) movement->SetEnabled(false);
 }
 
+// No test of being enabled here: the first side's crash ends the level, which
+// switches every collision off before the second side is wrecked.
 void TrainCollision::Explode(VehicleCollision& other) {
-    if (!Enabled()) return;
     engine::SceneObject* root = Object().Parent() ? Object().Parent() : &Object();
     for (TrainCollision* part : root->GetComponentsInChildren<TrainCollision>())
         part->TurnOffVehicle();
