@@ -25,9 +25,10 @@ void Passenger::Awake() {
 void Passenger::OnEnable() {
     active = true;
     collision_Time = 0;
-    if (sprite) {
-        sprite->sortingLayer = OnStationLayer;
-        sprite->tint.a = 1;
+    for (engine::SpriteRenderer* s : {sprite, symbol}) {
+        if (!s) continue;
+        s->sortingLayer = OnStationLayer;
+        s->tint.a = 1;
     }
 }
 
@@ -36,6 +37,7 @@ void Passenger::SetColor(ColorType type) {
     if (!color) color = &Object().AddComponent<GameColorType>();
     color->SetColor(type);
     if (sprite) sprite->tint = ColorOf(type);
+    if (symbol) symbol->art = std::string(SymbolArtOf(type));
 }
 
 void Passenger::GetOnVehicle(VehiclePassengerCarrier* carrier) {
@@ -48,7 +50,8 @@ void Passenger::GetOnVehicle(VehiclePassengerCarrier* carrier) {
         if (VehiclePassengerCarrier* c = boarding.Get()) c->PassengerBoaredOnVehicle(this);
         LeaveStation();
     });
-    if (sprite) sprite->sortingLayer = OnBoardLayer;
+    for (engine::SpriteRenderer* s : {sprite, symbol})
+        if (s) s->sortingLayer = OnBoardLayer;
     active = false;
 }
 
@@ -92,6 +95,7 @@ void Passenger::FadeAndDespawn() {
 engine::Routine Passenger::Fade(engine::ObjectRef<Passenger> self) {
     for (float t = 0; self && t < FadeSeconds; t += engine::Time::DeltaTime()) {
         if (self->sprite) self->sprite->tint.a = 1 - t / FadeSeconds;
+        if (self->symbol) self->symbol->tint.a = 1 - t / FadeSeconds;
         co_await engine::wait::NextFrame();
     }
     if (Passenger* passenger = self.Get()) {

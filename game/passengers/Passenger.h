@@ -24,6 +24,7 @@ public:
     static constexpr float FadeSeconds = 2;
 
     engine::SpriteRenderer* sprite = nullptr;
+    engine::SpriteRenderer* symbol = nullptr;  // the colour's shape
     int OnStationLayer = 0;
     int OnBoardLayer = 0;
 

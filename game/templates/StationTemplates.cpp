@@ -34,8 +34,14 @@ const engine::Template<Passenger>& StationTemplates::PassengerOf() {
         collider.radius = kPassengerSize * 0.4f;
         collider.isTrigger = true;
         root.AddComponent<MoveToTarget>().curve = [](float t) { return 1 - (1 - t) * (1 - t); };
+        engine::SceneObject& mark = engine::SceneObject::Create("Symbol", &root);
+        auto& symbol = mark.AddComponent<engine::SpriteRenderer>();
+        symbol.size = {kPassengerSize * 0.45f, kPassengerSize * 0.45f};
+        symbol.sortingLayer = engine::SortingLayers::Stations;
+        symbol.sortingOrder = 1;
         auto& p = root.AddComponent<Passenger>();
         p.sprite = &sprite;
+        p.symbol = &symbol;
         p.OnStationLayer = engine::SortingLayers::Stations;
         p.OnBoardLayer = engine::SortingLayers::Effects;
     });

@@ -112,6 +112,20 @@ TEST_F(CommandLineTest, ARecordedRunReplaysToTheSameResult) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("line 1: type"), std::string::npos);
 }
 
+TEST_F(CommandLineTest, TheStoredSolutionWinsLevelOneWithThreeStars) {
+    fs::path report = folder / "solution.json";
+    ASSERT_EQ(RunTramvale({"--headless", "--level", "1", "--input",
+                           TRAMVALE_TESTS "/solutions/level01.jsonl", "--report", report.string()}),
+              0);
+    nlohmann::json r = nlohmann::json::parse(std::ifstream(report));
+    EXPECT_EQ(r["result"], "Success");
+    EXPECT_EQ(r["stars"], 3);
+    EXPECT_EQ(r["score"], r["goal"]);
+    ASSERT_EQ(RunTramvale({"--headless", "--level", "1", "--report", report.string()}), 0);
+    EXPECT_EQ(nlohmann::json::parse(std::ifstream(report))["result"], "Timeout")
+        << "a careless run loses";
+}
+
 TEST_F(CommandLineTest, HelpAndVersionExitCleanly) {
     for (const char* flag : {"--help", "--version"}) {
         testing::internal::CaptureStdout();
