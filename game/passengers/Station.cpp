@@ -11,22 +11,6 @@
 
 namespace game {
 
-void StationPassengerSpawner::Resize(int count) {
-    LocalSpawnPositions.assign(static_cast<size_t>(count), {});
-    PassengersList.assign(static_cast<size_t>(count), {});
-}
-
-// The station's own outline is on the probed layers too; it does not count.
-bool StationEdgeCollider::IsOverlapingAnything(const engine::SceneObject& station) {
-    for (engine::Vec2 local : collisionCheckPoints) {
-        engine::Vec2 world = station.transform.TransformPoint(local).XY();
-        int count = engine::Physics2D::OverlapCircle(world, Margin, mask, collisionArray);
-        for (int i = 0; i < count; ++i)
-            if (&collisionArray[i]->Object() != &station) return true;
-    }
-    return false;
-}
-
 void Station::Awake() {
     OnPassengersSpawn.Subscribe(*this, [this] {
         if (stationCollider && stationCollider->edgeCollider)

@@ -14,6 +14,8 @@
 #include "engine/scene/Template.h"
 #include "game/core/GameLayers.h"
 #include "game/passengers/ColorType.h"
+#include "game/passengers/StationEdgeCollider.h"
+#include "game/passengers/StationPassengerSpawner.h"
 #include "game/passengers/VerticalDirection.h"
 #include "game/track/Direction.h"
 #include "game/track/Path.h"
@@ -26,32 +28,6 @@ namespace game {
 
 class Passenger;
 class Station;
-
-// Lays a station's row out along its track and makes its passengers.
-class StationPassengerSpawner {
-public:
-    float DistanceBetweenPassengers = 0.6f;
-    std::vector<engine::Vec3> LocalSpawnPositions;
-    std::vector<engine::ObjectRef<Passenger>> PassengersList;
-
-    void Resize(int count);
-};
-
-// The outline along a station's row: a trigger edge while passengers wait, and the
-// test of whether the row would overlap anything.
-class StationEdgeCollider {
-public:
-    static constexpr float Margin = 0.5f;
-
-    engine::EdgeCollider2D* edgeCollider = nullptr;
-    unsigned mask = 0;
-    std::vector<engine::Vec2> collisionCheckPoints;
-
-    bool IsOverlapingAnything(const engine::SceneObject& station);
-
-private:
-    std::array<engine::Collider2D*, 3> collisionArray{};  // two others, and the station itself
-};
 
 // A row of passengers of one colour beside a track.
 class Station : public engine::Component {

@@ -10,6 +10,7 @@
 #include "game/core/GameLayers.h"
 #include "game/core/ISpawnable.h"
 #include "game/routes/PathSearcher.h"
+#include "game/track/Path.h"
 #include "game/vehicles/Vehicle.h"
 
 namespace game {

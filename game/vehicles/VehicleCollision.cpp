@@ -20,11 +20,6 @@ void VehicleCollision::Start() {
     if (!collider) collider = Object().GetComponent<engine::Collider2D>();
 }
 
-void TrainCollision::Start() {
-    VehicleCollision::Start();
-    vehicle = Object().GetComponentInParent<Vehicle>();
-}
-
 // Two parts of one train never crash into each other.
 void VehicleCollision::OnTriggerEnter(engine::Collider2D& other) {
     if (!Enabled()) return;
@@ -43,23 +38,6 @@ void VehicleCollision::TurnOffVehicle() {
     SetEnabled(false);
     if (collider) collider->SetTrigger(false);
     if (vehicle) vehicle->VehicleDead();
-    if (movement) movement->SetEnabled(false);
-}
-
-// No test of being enabled here: the first side's crash ends the level, which
-// switches every collision off before the second side is wrecked.
-void TrainCollision::Explode(VehicleCollision& other) {
-    engine::SceneObject* root = Object().Parent() ? Object().Parent() : &Object();
-    for (TrainCollision* part : root->GetComponentsInChildren<TrainCollision>())
-        part->TurnOffVehicle();
-    SpawnDebrisEffect(other);
-    if (vehicle) vehicle->VehicleDead();
-}
-
-void TrainCollision::TurnOffVehicle() {
-    SetEnabled(false);
-    if (collider) collider->SetTrigger(false);
-    if (vehicle) vehicle->SetEnabled(false);
     if (movement) movement->SetEnabled(false);
 }
 

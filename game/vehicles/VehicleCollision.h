@@ -32,12 +32,4 @@ protected:
     VehicleMovement* movement = nullptr;
 };
 
-// On every part of a train: the whole train is wrecked at once.
-class TrainCollision : public VehicleCollision {
-public:
-    void Start() override;
-    void Explode(VehicleCollision& otherVehicle) override;
-    void TurnOffVehicle() override;
-};
-
 }  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/Rgba.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/ObjectRef.h"
+#include "engine/scene/Template.h"
+#include "game/routes/PathDrawerData.h"
+#include "game/track/PathLineDrawer.h"
+#include "game/track/PerformantList.h"
+
+namespace game {
+
+class DragablePath;
+class PathConnector;
+
+// Draws the route in the vehicle's colour, and the usable part of the target track;
+// white, in the blocked look, when something stands in the way.
+class DragablePathLineDrawer {
+public:
+    const engine::Template<PathLineDrawer>* lineDrawerTemplate = nullptr;
+    int sortingOrder = 90;
+    std::optional<engine::LineMaterial> normalPath_Material;
+    std::optional<engine::LineMaterial> blockedPath_Material;
+
+    void Init(DragablePath& parent, PathConnector& connector);
+    void DrawPath(const PerformantList<PathDrawerData>& list);
+    void HidePath();
+
+private:
+    engine::Rgba VehicleColor() const;
+
+    PathConnector* connector = nullptr;
+    engine::ObjectRef<PathLineDrawer> pathDrawer;
+    engine::ObjectRef<PathLineDrawer> loopPathDrawer;
+    bool isUsingBlockedMat = false;
+    bool hasChangedColor = false;
+};
+
+}  // namespace game

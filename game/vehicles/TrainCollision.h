@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/vehicles/VehicleCollision.h"
+
+namespace game {
+
+// On every part of a train: the whole train is wrecked at once.
+class TrainCollision : public VehicleCollision {
+public:
+    void Start() override;
+    void Explode(VehicleCollision& otherVehicle) override;
+    void TurnOffVehicle() override;
+};
+
+}  // namespace game
