@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingLayers.h"
@@ -23,6 +24,8 @@
 #include "game/vehicles/TrainPathQueue.h"
 #include "game/vehicles/TrainReachedStartPoint.h"
 #include "game/vehicles/TrainStationSpawnStopper.h"
+#include "game/vehicles/VehicleAnimation.h"
+#include "game/vehicles/VehicleAnimationHandler.h"
 #include "game/vehicles/VehicleAutoStop.h"
 #include "game/vehicles/VehicleDetection.h"
 #include "game/vehicles/VehicleInputHandler.h"
@@ -58,6 +61,8 @@ void AddVehiclePart(engine::SceneObject& part, float length, const char* art, Co
     mark.sortingOrder = 1;
     part.AddComponent<TrainPartLayerChanger>().renderers = {&body, &mark};
     part.AddComponent<TrainCollision>().collider = &box;
+    part.AddComponent<engine::Animator>();
+    part.AddComponent<VehicleAnimation>();
 }
 
 // One template per colour, made the first time it is asked for.
@@ -104,6 +109,7 @@ const engine::Template<Train>& TrainTemplates::TrainOf(ColorType color) {
         root.AddComponent<VehicleDetection>();
         root.AddComponent<VehicleAutoStop>();
         root.AddComponent<TrainStationSpawnStopper>();
+        root.AddComponent<VehicleAnimationHandler>();
     });
 }
 

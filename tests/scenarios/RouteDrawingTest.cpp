@@ -1,6 +1,7 @@
 // Taps and drags played on a real level, as a player's finger would.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -93,10 +94,14 @@ TEST_F(RouteDrawingTest, AHeldPressTogglesTheTrainAndAStoppedTrainSetsOffAgain) 
     Pointer(Input::Kind::Up, at);
     Frames(5);
     EXPECT_FALSE(Red().IsMoving()) << "one tap, one toggle";
+    auto* animator = Red().EngineObject()->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->CurrentState(), "Stop");
     auto* tap = Red().Object().GetComponent<game::VehicleTapHandler>();
     Until(engine::Time::GameTime() + game::VehicleTapHandler::AngryThreshold + 0.1);
     EXPECT_TRUE(Red().IsMoving());
     EXPECT_TRUE(tap->IsAngry());
+    EXPECT_EQ(animator->CurrentState(), "Idle");
 }
 
 TEST_F(RouteDrawingTest, DraggingOntoItsOwnTrackOrNowhereMakesNoRoute) {
