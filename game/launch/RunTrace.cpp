@@ -77,6 +77,9 @@ std::string RunTrace::ColorNameOf(Vehicle* vehicle) {
 }
 
 void RunTrace::WatchStation(Station& station) {
+    station.OnPassengerDied.Subscribe(*this, [this, &station] {
+        events.push_back({{"event", "passengerDied"}, {"color", ColorName(station.colorType)}});
+    });
     station.OnStationEmpty.Subscribe(*this, [this, &station] {
         events.push_back({{"event", "stationEmptied"}, {"color", ColorName(station.colorType)}});
     });

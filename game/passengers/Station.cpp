@@ -109,6 +109,7 @@ void Station::PassengerLeftStation() {
 
 void Station::PassengerDied(Passenger*) {
     if (passengersCount-- == 1) OnStationEmpty.Raise();
+    OnPassengerDied.Raise();
 }
 
 void Station::DespawnAllPassengers() {

@@ -56,6 +56,7 @@ public:
     engine::Event<> OnPassengerLeave;
     engine::Event<> OnPassengersSpawn;
     engine::Event<> OnStationEmpty;
+    engine::Event<> OnPassengerDied;
 
     void Awake() override;
 

@@ -7,9 +7,8 @@
 
 namespace game {
 
-void TrainCollision::Start() {
-    VehicleCollision::Start();
-    vehicle = Object().GetComponentInParent<Vehicle>();
+Vehicle* TrainCollision::FindVehicle() const {
+    return Object().GetComponentInParent<Vehicle>();
 }
 
 // No test of being enabled here: the first side's crash ends the level, which

@@ -12,12 +12,20 @@
 
 namespace game {
 
+// Found when created, not on the first frame: a contact can begin before that.
+void VehicleCollision::Awake() {
+    vehicle = FindVehicle();
+    movement = Object().GetComponent<VehicleMovement>();
+    if (!collider) collider = Object().GetComponent<engine::Collider2D>();
+}
+
+Vehicle* VehicleCollision::FindVehicle() const {
+    return Object().GetComponent<Vehicle>();
+}
+
 void VehicleCollision::Start() {
     if (LevelManager* level = LevelManager::Instance())
         level->OnLevelOver.Subscribe(*this, [this](LevelResult) { SetEnabled(false); });
-    vehicle = Object().GetComponent<Vehicle>();
-    movement = Object().GetComponent<VehicleMovement>();
-    if (!collider) collider = Object().GetComponent<engine::Collider2D>();
 }
 
 // Two parts of one train never crash into each other.

@@ -19,6 +19,7 @@ public:
 
     Vehicle* GetVehicle() const { return vehicle; }
 
+    void Awake() override;
     void Start() override;
     void OnTriggerEnter(engine::Collider2D& other) override;
 
@@ -26,6 +27,7 @@ public:
     virtual void TurnOffVehicle();
 
 protected:
+    virtual Vehicle* FindVehicle() const;
     void SpawnDebrisEffect(VehicleCollision& otherVehicle);
 
     Vehicle* vehicle = nullptr;

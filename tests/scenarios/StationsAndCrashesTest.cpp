@@ -70,6 +70,28 @@ TEST_F(StationsAndCrashesTest, TrainsMeetingOnCrossingTracksBothCrashOnce) {
     }
 }
 
+TEST_F(StationsAndCrashesTest, TrainsOutsideTheFieldQueueInsteadOfCrashing) {
+    game::LevelData level;
+    level.spawnDelay = {1.5f, 1.5f};
+    level.tracks = {
+        {"A", {{-13, 0}, {13, 0}}, std::nullopt, false, std::pair{0.45f, 0.92f}, std::nullopt}};
+    level.trains = {{game::ColorType::Red, "A", game::SpawnEnd::Start, 1, 1, true},
+                    {game::ColorType::Blue, "A", game::SpawnEnd::Start, 1, 1, true}};
+    Play(level);
+    Frames(60 * 3);
+    game::Train& first = *game::TrainSpawner::Instance()->Spawned()[0];
+    first.StopMoving();  // held before the entrance, say
+    Frames(60 * 5);
+    ASSERT_EQ(game::TrainSpawner::Instance()->Spawned().size(), 2u);
+    game::Train& second = *game::TrainSpawner::Instance()->Spawned()[1];
+    EXPECT_FALSE(second.IsMoving()) << "it stopped behind the first";
+    EXPECT_TRUE(game::LevelManager::Instance()->LevelActive()) << "no crash";
+    first.StartMoving();
+    Frames(60 * 4);
+    EXPECT_TRUE(second.IsMoving()) << "and set off when the way was clear";
+    EXPECT_TRUE(game::LevelManager::Instance()->LevelActive());
+}
+
 TEST_F(StationsAndCrashesTest, ATrainPassingItsStationBoardsOneCarriageAtATime) {
     game::LevelData level;
     level.tracks = {Straight("A", {-13, 0}, {13, 0}, game::VerticalDirection::Top)};

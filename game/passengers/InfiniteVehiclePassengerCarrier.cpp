@@ -1,0 +1,28 @@
+#include "game/passengers/InfiniteVehiclePassengerCarrier.h"
+
+#include "game/level/LevelManager.h"
+
+namespace game {
+
+void InfiniteVehiclePassengerCarrier::Init(GameColorType* color) {
+    DelayedUpdatedWait = 0.05f;
+    VehiclePassengerCarrier::Init(color);
+    SetMaxPassenger(0);
+}
+
+// The first carriage keeps taking passengers for as long as the level runs.
+void InfiniteVehiclePassengerCarrier::Deactivate() {
+    LevelManager* level = LevelManager::Instance();
+    if (!AllowPassenger || (level && !level->LevelActive())) VehiclePassengerCarrier::Deactivate();
+}
+
+void InfiniteVehiclePassengerCarrier::DelayedUpdate() {
+    SearchForPassengers();
+}
+
+// The endless-mode score arrives with the endless mode; the boarding is announced.
+void InfiniteVehiclePassengerCarrier::PassengerBoaredOnVehicle(Passenger* passenger) {
+    OnPassengerBoarded.Raise(passenger);
+}
+
+}  // namespace game
