@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/app/OffscreenTarget.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/GameLayers.h"
@@ -14,6 +16,7 @@
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/SceneTable.h"
 #include "game/templates/TrainTemplates.h"
+#include "game/track/Path.h"
 #include "game/vehicles/Train.h"
 #include "support/EngineFixture.h"
 
@@ -79,6 +82,46 @@ TEST_F(ScreenshotTest, ThePixelsOnATrainCarryItsColour) {
         ++checked;
     }
     EXPECT_GE(checked, 2);
+}
+
+// The drawn route follows the target track from the join point: its pixels there carry
+// the train's colour, or white when another vehicle blocks the way.
+TEST_F(ScreenshotTest, TheRouteLineShowsTheTrainsColourAndTurnsWhiteWhenBlocked) {
+    for (bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "blocked" : "free");
+        target.reset();
+        RestartEngine();
+        target.emplace(kWidth, kHeight);
+        game::GameLayers::ConfigurePhysics();
+        game::SceneTable::RegisterAll();
+        engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(0));
+        Frames(60 * 5);
+        game::Train& red = *game::TrainSpawner::Instance()->Spawned()[0];
+        engine::Vec2 join{red.Position().x + 4, 2.6f};
+        if (blocked) {
+            engine::SceneObject& blocker = engine::SceneObject::Create("Blocker");
+            blocker.SetLayer(game::GameLayers::Vehicle);
+            blocker.transform.SetPosition(engine::Vec2::Lerp(red.FrontPosition(), join, 0.5f));
+            blocker.AddComponent<engine::BoxCollider2D>().isTrigger = true;
+        }
+        auto push = [](engine::Input::Kind kind, engine::Vec2 world) {
+            engine::Input::Push(kind, engine::Camera::Main()->WorldToScreen(world, engine::RenderSystem::ViewSize()));
+        };
+        push(engine::Input::Kind::Down, red.FrontPosition());
+        Frame();
+        push(engine::Input::Kind::Move, engine::Vec2::Lerp(red.FrontPosition(), join, 0.3f));
+        Frame();
+        push(engine::Input::Kind::Move, join);
+        Frames(10);
+        Draw();
+        // Along the upper track, a little past the join.
+        auto& upper = engine::SceneManager::ActiveScene().FindRoot("Track B")->GetComponent<game::Path>()->GetPathPoints();
+        int from = upper.ClosestIndex({join.x, join.y, 0}) + 4;
+        engine::Rgba expected = blocked ? engine::Rgba{1, 1, 1, 1} : game::ColorOf(game::ColorType::Red);
+        int matching = 0;
+        for (int i = from; i < from + 12; ++i) matching += At(upper.ToList()[i].XY()).DistanceTo(expected) < 70;
+        EXPECT_GE(matching, blocked ? 3 : 10) << "dashes leave gaps";
+    }
 }
 
 TEST_F(ScreenshotTest, NothingOutsideTheViewIsDrawn) {
