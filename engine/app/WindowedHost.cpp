@@ -69,6 +69,17 @@ bool WindowedHost::PollEvents() {
         switch (event.type) {
             case SDL_QUIT:
                 return false;
+            case SDL_KEYDOWN:
+                HandleKey(event.key);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION:
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+                HandlePointer(event);
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
                 engine.SendApplicationPause(true);
                 break;
@@ -98,6 +109,42 @@ bool WindowedHost::PollEvents() {
         }
     }
     return true;
+}
+
+void WindowedHost::HandleKey(const SDL_KeyboardEvent& key) {
+    bool altEnter = key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT);
+    if ((key.keysym.sym == SDLK_F11 || altEnter) && !key.repeat) ToggleFullscreen();
+}
+
+// One pointer: the left mouse button, or the first finger down. SDL also turns touches
+// into mouse events; those are skipped so a tap does not arrive twice.
+void WindowedHost::HandlePointer(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                return;
+            Input::Push(event.type == SDL_MOUSEBUTTONDOWN ? Input::Kind::Down : Input::Kind::Up,
+                        Pixel(event.button.x, event.button.y));
+            return;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+            Input::Push(Input::Kind::Move, Pixel(event.motion.x, event.motion.y));
+            return;
+        default:
+            break;
+    }
+    const SDL_TouchFingerEvent& touch = event.tfinger;
+    if (event.type == SDL_FINGERDOWN && !finger) finger = touch.fingerId;
+    if (!finger || *finger != touch.fingerId) return;
+    int windowW = 1, windowH = 1;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    Vec2 at = Pixel(static_cast<int>(touch.x * windowW), static_cast<int>(touch.y * windowH));
+    Input::Kind kind = event.type == SDL_FINGERDOWN ? Input::Kind::Down
+                       : event.type == SDL_FINGERUP ? Input::Kind::Up
+                                                    : Input::Kind::Move;
+    if (kind == Input::Kind::Up) finger.reset();
+    Input::Push(kind, at);
 }
 
 // Window coordinates to the renderer's physical pixels, which differ on high-density screens.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/app/Engine.h"
@@ -8,6 +10,8 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_KeyboardEvent;
+union SDL_Event;
 
 namespace engine {
 
@@ -34,6 +38,8 @@ public:
 
 private:
     bool PollEvents();
+    void HandleKey(const SDL_KeyboardEvent& key);
+    void HandlePointer(const SDL_Event& event);
     void ToggleFullscreen();
     Vec2 Pixel(int x, int y) const;
     void Pace(uint64_t frameStart);
@@ -43,6 +49,7 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool vsync = false;
+    std::optional<int64_t> finger;  // the touch that drives the pointer, while it is down
 };
 
 }  // namespace engine
