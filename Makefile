@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD_DIR := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 
 # Debian packages the build needs; missing ones are installed with apt-get.
-PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libbox2d-dev nlohmann-json3-dev libcli11-dev \
+PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev \
             libgtest-dev libgmock-dev libbenchmark-dev
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)

@@ -23,9 +23,13 @@
 #include "game/launch/InputRecorder.h"
 #include "game/launch/RunReport.h"
 #include "game/launch/RunTrace.h"
+#include "game/level/GameModeManager.h"
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
 #include "game/level/SceneLoader.h"
+#include "game/save/EndlessModeLevelSave.h"
+#include "game/save/SaveManager.h"
+#include "game/save/TimedModeLevelSave.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/track/LevelTrack.h"
@@ -86,6 +90,23 @@ struct Screenshot {
     }
 };
 
+// The records of a run, loaded at its start; on every way out the store is closed, so
+// the next run (maybe in another data folder) starts from the files again.
+struct SavesOpen {
+    SavesOpen() {
+        EndlessModeLevelSave::Initialize();
+        TimedModeLevelSave::Initialize();
+        GameModeManager::Load();
+    }
+    ~SavesOpen() {
+        TimedModeLevelSave::Reset();
+        EndlessModeLevelSave::Reset();
+        SaveManager::Reset();
+    }
+    SavesOpen(const SavesOpen&) = delete;
+    SavesOpen& operator=(const SavesOpen&) = delete;
+};
+
 }  // namespace
 
 int GameSession::DumpTracks(const LaunchOptions& options) {
@@ -115,6 +136,12 @@ int GameSession::DumpTracks(const LaunchOptions& options) {
     return 0;
 }
 
+int GameSession::DumpSave() {
+    std::printf("%s\n", SaveManager::Dump().dump(2).c_str());
+    SaveManager::Reset();
+    return 0;
+}
+
 int GameSession::Run(const LaunchOptions& options) {
     if (options.dumpTracks) return DumpTracks(options);
     std::string error;
@@ -122,6 +149,7 @@ int GameSession::Run(const LaunchOptions& options) {
         std::fprintf(stderr, "tramvale: --data-dir: %s\n", error.c_str());
         return 2;
     }
+    if (options.dumpSave) return DumpSave();
     SceneTable::UseLevelFile(options.levelFile);  // none given: the shipped level 1
     if (!CheckStartScene(options)) return 2;
     engine::Engine engine;
@@ -131,6 +159,7 @@ int GameSession::Run(const LaunchOptions& options) {
     GameLayers::ConfigurePhysics();
     SceneTable::RegisterAll();
     engine::SceneObject::Create("Logs").AddComponent<SaveLogsToFile>();
+    SavesOpen saves;
     std::optional<engine::InputScript> script;
     if (!options.inputPath.empty()) {
         script = engine::InputScript::Load(options.inputPath, error);

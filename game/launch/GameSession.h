@@ -17,6 +17,7 @@ public:
 private:
     // Prints every track of the level file with its sampled points.
     static int DumpTracks(const LaunchOptions& options);
+    static int DumpSave();
 };
 
 }  // namespace game

@@ -56,6 +56,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     CLI::Option* atOption = app.add_option("--screenshot-at", screenshotAt,
                                            "game time of the screenshot (default: the end)")
                                 ->check(CLI::NonNegativeNumber);
+    app.add_flag("--dump-save", options.dumpSave,
+                 "print every saved value (local and cloud) as JSON and exit");
     app.add_flag("--dump-tracks", options.dumpTracks,
                  "print the level's sampled tracks as JSON and exit");
 

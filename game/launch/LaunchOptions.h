@@ -18,6 +18,7 @@ struct LaunchOptions {
     bool fullscreen = false;
     std::string levelFile;
     bool dumpTracks = false;
+    bool dumpSave = false;
     std::optional<int> startScene;  // none: the preload scene
     std::string tracePath;
     std::string inputPath;

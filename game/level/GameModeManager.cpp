@@ -1,5 +1,7 @@
 #include "game/level/GameModeManager.h"
 
+#include "game/save/SaveManager.h"
+
 namespace game {
 
 void GameModeManager::ChangeGameMode(GameMode gameMode, bool autoSave) {
@@ -9,16 +11,15 @@ void GameModeManager::ChangeGameMode(GameMode gameMode, bool autoSave) {
 }
 
 void GameModeManager::Save() {
-    saved = currentGameMode;
+    SaveManager::SaveLocal(SaveCode, currentGameMode);
 }
 
 void GameModeManager::Load() {
-    currentGameMode = saved;
+    currentGameMode = SaveManager::LoadLocal(SaveCode, GameMode::Timed);
 }
 
 void GameModeManager::Reset() {
     currentGameMode = GameMode::Timed;
-    saved = GameMode::Timed;
     onGameModeChanged.Clear();
 }
 

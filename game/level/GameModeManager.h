@@ -5,7 +5,7 @@
 
 namespace game {
 
-// The chosen game mode. It lives in memory for the run until saves arrive to keep it.
+// The chosen game mode, kept in the local store.
 class GameModeManager {
 public:
     static constexpr const char* SaveCode = "gameMode";
@@ -20,7 +20,6 @@ public:
 
 private:
     static inline GameMode currentGameMode = GameMode::Timed;
-    static inline GameMode saved = GameMode::Timed;
     static inline engine::Event<> onGameModeChanged;
 };
 

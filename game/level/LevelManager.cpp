@@ -3,8 +3,10 @@
 #include "engine/time/Time.h"
 #include "game/level/GameModeManager.h"
 #include "game/level/GamePauseManager.h"
+#include "game/level/SceneLoader.h"
 #include "game/level/TimedModeLevelTimer.h"
 #include "game/level/TimedModeProgressManager.h"
+#include "game/save/SaveManager.h"
 #include "game/vehicles/Vehicle.h"
 
 namespace game {
@@ -17,6 +19,8 @@ void LevelManager::Start() {
         progress->OnGoalReached.Subscribe(*this, [this] { LevelGoalReached(); });
     if (TimedModeLevelTimer* timer = TimedModeLevelTimer::Instance())
         timer->OnAllotedTimeOver.Subscribe(*this, [this] { Timeout(); });
+    // The level list opens on the level last started (0 for the tutorial).
+    SaveManager::SaveLocal(kLastPlayedLevelCode, SceneLoader::CurrentLevelIndex() + 1);
 }
 
 void LevelManager::OnDestroy() {

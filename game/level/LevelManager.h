@@ -14,6 +14,8 @@ class Vehicle;
 // the goal, a crash or the end of time become the level's end.
 class LevelManager : public Singleton<LevelManager> {
 public:
+    static constexpr const char* kLastPlayedLevelCode = "lastPlayedLevel";
+
     bool LevelActive() const { return levelActive; }
     // The result delivered by LevelOver, none while the level runs.
     std::optional<LevelResult> Result() const { return result; }

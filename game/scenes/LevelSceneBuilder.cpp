@@ -18,6 +18,7 @@
 #include "game/passengers/PathStationSpawnSetting.h"
 #include "game/passengers/StationSpawner.h"
 #include "game/routes/InputManager.h"
+#include "game/save/TimedModeLevelSave.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/templates/RouteTemplates.h"
 #include "game/templates/StationTemplates.h"
@@ -69,6 +70,7 @@ void LevelSceneBuilder::Build(const LevelData& level) {
     manager.AddComponent<InputManager>();
     manager.AddComponent<TimedModeLevelTimer>().AllotedSeconds = level.seconds;
     manager.AddComponent<TimedModeProgressManager>().passengerNeededToPass = level.goal;
+    manager.AddComponent<TimedModeLevelSave>();
 
     auto& stations = manager.AddComponent<StationSpawner>();
     stations.stationTemplate = &StationTemplates::StationOf();

@@ -112,18 +112,30 @@ TEST_F(CommandLineTest, ARecordedRunReplaysToTheSameResult) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("line 1: type"), std::string::npos);
 }
 
-TEST_F(CommandLineTest, TheStoredSolutionWinsLevelOneWithThreeStars) {
+TEST_F(CommandLineTest, TheStoredSolutionWinsLevelOneWithThreeStarsAndTheyAreKept) {
     fs::path report = folder / "solution.json";
+    std::string data = (folder / "data").string();
     ASSERT_EQ(RunTramvale({"--headless", "--level", "1", "--input",
-                           TRAMVALE_TESTS "/solutions/level01.jsonl", "--report", report.string()}),
+                           TRAMVALE_TESTS "/solutions/level01.jsonl", "--report", report.string(),
+                           "--data-dir", data}),
               0);
     nlohmann::json r = nlohmann::json::parse(std::ifstream(report));
     EXPECT_EQ(r["result"], "Success");
     EXPECT_EQ(r["stars"], 3);
     EXPECT_EQ(r["score"], r["goal"]);
-    ASSERT_EQ(RunTramvale({"--headless", "--level", "1", "--report", report.string()}), 0);
+    ASSERT_EQ(RunTramvale(
+                  {"--headless", "--level", "1", "--report", report.string(), "--data-dir", data}),
+              0);
     EXPECT_EQ(nlohmann::json::parse(std::ifstream(report))["result"], "Timeout")
         << "a careless run loses";
+
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(RunTramvale({"--dump-save", "--data-dir", data}), 0);
+    nlohmann::json save = nlohmann::json::parse(testing::internal::GetCapturedStdout());
+    EXPECT_EQ(save["cloud"]["level1"]["value"], 3) << "a lost run takes no stars away";
+    EXPECT_EQ(save["cloud"]["level1"]["policy"], "Highest");
+    EXPECT_EQ(save["local"]["lastPlayedLevel"]["value"], 1);
+    EXPECT_EQ(save["local"]["lastPlayedLevel"]["type"], "int");
 }
 
 TEST_F(CommandLineTest, HelpAndVersionExitCleanly) {

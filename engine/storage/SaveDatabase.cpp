@@ -1,0 +1,157 @@
+#include "engine/storage/SaveDatabase.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+constexpr const char* kSchema =
+    "PRAGMA journal_mode=WAL;"
+    "PRAGMA synchronous=FULL;"
+    "CREATE TABLE IF NOT EXISTS local(key TEXT PRIMARY KEY, type TEXT NOT NULL, "
+    "value TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS cloud(key TEXT PRIMARY KEY, policy INTEGER NOT NULL, "
+    "value INTEGER NOT NULL, written_at INTEGER NOT NULL);";
+
+// A prepared statement that finalizes itself; keys and values are always bound.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool Ok() const { return stmt != nullptr; }
+    void Bind(int i, const std::string& text) {
+        sqlite3_bind_text(stmt, i, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    void Bind(int i, int64_t value) { sqlite3_bind_int64(stmt, i, value); }
+    // SQLITE_ROW or SQLITE_DONE on success.
+    int Step() { return stmt ? sqlite3_step(stmt) : SQLITE_MISUSE; }
+    std::string Text(int i) const {
+        const unsigned char* text = sqlite3_column_text(stmt, i);
+        return text ? std::string(reinterpret_cast<const char*>(text),
+                                  static_cast<size_t>(sqlite3_column_bytes(stmt, i)))
+                    : std::string();
+    }
+    int64_t Int(int i) const { return sqlite3_column_int64(stmt, i); }
+
+private:
+    sqlite3_stmt* stmt = nullptr;
+};
+
+bool IntegrityOk(sqlite3* db) {
+    Statement check(db, "PRAGMA quick_check;");
+    return check.Ok() && check.Step() == SQLITE_ROW && check.Text(0) == "ok";
+}
+
+std::filesystem::path AsidePath(const std::filesystem::path& path) {
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+    std::filesystem::path aside = path;
+    aside += ".corrupt-" + std::to_string(seconds);
+    for (int n = 1; std::filesystem::exists(aside); ++n) {
+        aside = path;
+        aside += ".corrupt-" + std::to_string(seconds) + "-" + std::to_string(n);
+    }
+    return aside;
+}
+
+}  // namespace
+
+// Null when the file cannot be used as our database (not a database, damaged, bad schema).
+sqlite3* SaveDatabase::OpenChecked(const std::filesystem::path& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK ||
+        sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !IntegrityOk(db)) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    return db;
+}
+
+std::unique_ptr<SaveDatabase> SaveDatabase::Open(const std::filesystem::path& path,
+                                                 std::string& warning, std::string& error) {
+    if (sqlite3* db = OpenChecked(path)) return std::unique_ptr<SaveDatabase>(new SaveDatabase(db));
+    // Keep the damaged file (and its journal) for whoever wants to look at it.
+    std::filesystem::path aside = AsidePath(path);
+    std::error_code failed;
+    std::filesystem::rename(path, aside, failed);
+    if (failed) {
+        error = path.string() + ": damaged and cannot be moved aside: " + failed.message();
+        return nullptr;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path side = path;
+        side += suffix;
+        std::filesystem::path sideAside = aside;
+        sideAside += suffix;
+        std::filesystem::rename(side, sideAside, failed);
+    }
+    warning = path.string() + ": not a sound save database; moved aside as " + aside.string() +
+              " and starting with a fresh one";
+    if (sqlite3* db = OpenChecked(path)) return std::unique_ptr<SaveDatabase>(new SaveDatabase(db));
+    error = path.string() + ": cannot create a save database";
+    return nullptr;
+}
+
+SaveDatabase::~SaveDatabase() {
+    sqlite3_close(db);
+}
+
+std::optional<SaveDatabase::LocalValue> SaveDatabase::GetLocal(const std::string& key) const {
+    Statement get(db, "SELECT type, value FROM local WHERE key = ?1;");
+    get.Bind(1, key);
+    if (get.Step() != SQLITE_ROW) return std::nullopt;
+    return LocalValue{get.Text(0), get.Text(1)};
+}
+
+bool SaveDatabase::PutLocal(const std::string& key, const LocalValue& value) {
+    Statement put(db, "INSERT OR REPLACE INTO local(key, type, value) VALUES (?1, ?2, ?3);");
+    put.Bind(1, key);
+    put.Bind(2, value.type);
+    put.Bind(3, value.json);
+    return put.Step() == SQLITE_DONE;
+}
+
+std::optional<SaveDatabase::CloudValue> SaveDatabase::GetCloud(const std::string& key) const {
+    Statement get(db, "SELECT policy, value, written_at FROM cloud WHERE key = ?1;");
+    get.Bind(1, key);
+    if (get.Step() != SQLITE_ROW) return std::nullopt;
+    return CloudValue{static_cast<int>(get.Int(0)), get.Int(1), get.Int(2)};
+}
+
+bool SaveDatabase::PutCloud(const std::string& key, const CloudValue& value) {
+    Statement put(db,
+                  "INSERT OR REPLACE INTO cloud(key, policy, value, written_at) "
+                  "VALUES (?1, ?2, ?3, ?4);");
+    put.Bind(1, key);
+    put.Bind(2, static_cast<int64_t>(value.policy));
+    put.Bind(3, value.value);
+    put.Bind(4, value.writtenAt);
+    return put.Step() == SQLITE_DONE;
+}
+
+void SaveDatabase::ForEachLocal(
+    const std::function<void(const std::string&, const LocalValue&)>& f) const {
+    Statement all(db, "SELECT key, type, value FROM local ORDER BY key;");
+    while (all.Step() == SQLITE_ROW) f(all.Text(0), {all.Text(1), all.Text(2)});
+}
+
+void SaveDatabase::ForEachCloud(
+    const std::function<void(const std::string&, const CloudValue&)>& f) const {
+    Statement all(db, "SELECT key, policy, value, written_at FROM cloud ORDER BY key;");
+    while (all.Step() == SQLITE_ROW)
+        f(all.Text(0), {static_cast<int>(all.Int(1)), all.Int(2), all.Int(3)});
+}
+
+std::string SaveDatabase::LastError() const {
+    return sqlite3_errmsg(db);
+}
+
+}  // namespace engine

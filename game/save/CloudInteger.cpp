@@ -1,0 +1,72 @@
+#include "game/save/CloudInteger.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/log/Log.h"
+#include "engine/storage/SaveDatabase.h"
+
+namespace game {
+namespace {
+
+int64_t NowMicroseconds() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+const char* MergePolicyName(MergePolicy policy) {
+    switch (policy) {
+        case MergePolicy::Latest:
+            return "Latest";
+        case MergePolicy::Highest:
+            return "Highest";
+        case MergePolicy::Lowest:
+            return "Lowest";
+    }
+    return "Latest";
+}
+
+CloudInteger::CloudInteger(engine::SaveDatabase* database, std::string key, MergePolicy policy,
+                           int defaultValue)
+    : database(database), key(std::move(key)), policy(policy), value(defaultValue) {
+    if (!database) return;
+    if (auto stored = database->GetCloud(this->key)) {
+        value = static_cast<int>(stored->value);
+        writtenAt = stored->writtenAt;
+    }
+}
+
+void CloudInteger::Set(int newValue) {
+    // A write always counts as the latest, even when the clock went back.
+    int64_t at = std::max(NowMicroseconds(), writtenAt + 1);
+    if (Prefers(newValue, at)) Store(newValue, at);
+}
+
+void CloudInteger::Merge(int otherValue, int64_t otherWrittenAt) {
+    if (otherValue != value && Prefers(otherValue, otherWrittenAt))
+        Store(otherValue, otherWrittenAt);
+}
+
+bool CloudInteger::Prefers(int candidate, int64_t candidateWrittenAt) const {
+    switch (policy) {
+        case MergePolicy::Highest:
+            return candidate > value;
+        case MergePolicy::Lowest:
+            return candidate < value;
+        case MergePolicy::Latest:
+            return candidateWrittenAt > writtenAt;
+    }
+    return false;
+}
+
+void CloudInteger::Store(int newValue, int64_t at) {
+    value = newValue;
+    writtenAt = at;
+    if (database && !database->PutCloud(key, {static_cast<int>(policy), value, writtenAt}))
+        engine::Log::Warning("save: cannot store \"" + key + "\": " + database->LastError());
+}
+
+}  // namespace game

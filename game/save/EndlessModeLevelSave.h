@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Event.h"
+
+namespace game {
+
+// The best endless score of every level, and their sum, which also opens levels.
+// The scene part that records a finished endless run comes with the endless mode.
+class EndlessModeLevelSave {
+public:
+    static void Initialize();
+    static int GetScoreForLevel(int levelIndex);
+    static int GetScoreForCurrentLevel();
+    static int TotalScore() { return totalScore; }
+    static bool Initialized() { return initialized; }
+    static engine::Event<>& OnScoreChanged() { return onScoreChanged; }
+    static void Reset();
+
+    static void Save(int levelIndex, int score);
+
+private:
+    static void Load();
+
+    static inline std::vector<int> levelScore;
+    static inline bool initialized = false;
+    static inline int totalScore = 0;
+    static inline engine::Event<> onScoreChanged;
+};
+
+}  // namespace game

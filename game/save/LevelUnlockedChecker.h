@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/level/GameMode.h"
+
+namespace game {
+
+// A level opens with one star per level before it, or 200 summed endless points per level.
+class LevelUnlockedChecker {
+public:
+    static constexpr int ENDLESS_SCORE_NEEDED_PER_LEVEL = 200;
+
+    static bool LevelUnlockedInTimedMode(int levelIndex);
+    static bool LevelUnlockedInEndlessMode(int levelIndex);
+    static bool LevelUnlocked(int levelIndex);
+    static bool LevelUnlocked(int levelIndex, GameMode gameMode);
+    static int GetStarsNeededToUnlockLevelTimedMode(int levelIndex) { return levelIndex; }
+    static int GetScoreNeededToUnlockLevelEndlessMode(int levelIndex) {
+        return levelIndex * ENDLESS_SCORE_NEEDED_PER_LEVEL;
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Event.h"
+#include "game/level/GameMode.h"
+#include "game/save/CloudInteger.h"
+#include "game/save/SettingsSaveClass.h"
+
+namespace engine {
+class SaveDatabase;
+}
+
+namespace game {
+
+// Everything the game remembers between runs: typed local values and the cloud integers,
+// both kept in "save.db" in the data folder, opened on first use.
+class SaveManager {
+public:
+    static void Save(const std::string& key, int value, MergePolicy type = MergePolicy::Highest,
+                     bool autoSaveToCloud = true);
+    static int Load(const std::string& key, MergePolicy type = MergePolicy::Highest);
+    // Uploading needs the game service, which is not signed in yet: the device copy is all.
+    static void SaveToCloud() {}
+
+    template <typename T>
+    static void SaveLocal(const std::string& key, const T& value) {
+        PutLocal(key, TypeName<T>(), nlohmann::json(value).dump());
+    }
+    template <typename T>
+    static T LoadLocal(const std::string& key, T defaultValue) {
+        nlohmann::json stored;
+        if (!GetLocal(key, TypeName<T>(), stored)) return defaultValue;
+        return stored.get<T>();
+    }
+
+    static engine::Event<>& OnCloudSaveFileLoaded() { return onCloudSaveFileLoaded; }
+
+    // Every local key with its type and value, and every cloud integer with its policy.
+    static nlohmann::json Dump();
+    // Closes the database and forgets the cloud integers (tests, a new data folder).
+    static void Reset();
+
+private:
+    template <typename T>
+    static constexpr const char* TypeName() {
+        if constexpr (std::is_same_v<T, bool>)
+            return "bool";
+        else if constexpr (std::is_same_v<T, int>)
+            return "int";
+        else if constexpr (std::is_same_v<T, int64_t>)
+            return "int64";
+        else if constexpr (std::is_same_v<T, double>)
+            return "double";
+        else if constexpr (std::is_same_v<T, GameMode>)
+            return "GameMode";
+        else if constexpr (std::is_same_v<T, SettingsSaveClass>)
+            return "SettingsSaveClass";
+        else if constexpr (std::is_same_v<T, std::map<int, int>>)
+            return "map<int,int>";
+        else
+            static_assert(!sizeof(T), "add the type's name here");
+    }
+    static engine::SaveDatabase* Database();
+    static CloudInteger& Entry(const std::string& key, MergePolicy type);
+    static void PutLocal(const std::string& key, const char* type, const std::string& json);
+    // False when the key is missing or holds a value of another type (logged).
+    static bool GetLocal(const std::string& key, const char* type, nlohmann::json& value);
+
+    static inline engine::Event<> onCloudSaveFileLoaded;
+};
+
+}  // namespace game

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <string>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/storage/SaveDatabase.h"
+#include "game/level/GameModeManager.h"
+#include "game/save/EndlessModeLevelSave.h"
+#include "game/save/LevelSaveCode.h"
+#include "game/save/LevelUnlockedChecker.h"
+#include "game/save/SaveManager.h"
+#include "game/save/TimedModeLevelSave.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::MergePolicy;
+using game::SaveManager;
+
+// A fresh data folder per test; Restart() is the game quitting and starting again.
+class SaveStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("tramvale-save-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        std::string error;
+        ASSERT_TRUE(engine::DataFolder::Set(folder, error)) << error;
+        Restart();
+    }
+    void TearDown() override {
+        Restart();
+        engine::DataFolder::Reset();
+        fs::remove_all(folder);
+    }
+    static void Restart() {
+        game::TimedModeLevelSave::Reset();
+        game::EndlessModeLevelSave::Reset();
+        SaveManager::Reset();
+    }
+    fs::path folder;
+};
+
+TEST_F(SaveStoreTest, EveryValueTypeReadsBackExactlyAfterARestart) {
+    const std::map<int, int> tries = {{1, 3}, {-1, 0}, {30, std::numeric_limits<int>::max()}};
+    const game::SettingsSaveClass settings{false, true};
+    const std::string awkwardKey = "rateus_lvl-'; DROP TABLE local;--";
+    SaveManager::SaveLocal("bool", true);
+    SaveManager::SaveLocal("int", -123456789);
+    SaveManager::SaveLocal("int64", std::numeric_limits<int64_t>::min());
+    SaveManager::SaveLocal("double", 0.1);
+    SaveManager::SaveLocal("tiny", 4.9e-324);
+    SaveManager::SaveLocal("gameMode", game::GameMode::Endless);
+    SaveManager::SaveLocal("settings", settings);
+    SaveManager::SaveLocal("leveltries", tries);
+    SaveManager::SaveLocal(awkwardKey, true);
+    Restart();
+    EXPECT_EQ(SaveManager::LoadLocal("bool", false), true);
+    EXPECT_EQ(SaveManager::LoadLocal("int", 0), -123456789);
+    EXPECT_EQ(SaveManager::LoadLocal<int64_t>("int64", 0), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(SaveManager::LoadLocal("double", 0.0), 0.1);
+    EXPECT_EQ(SaveManager::LoadLocal("tiny", 0.0), 4.9e-324);
+    EXPECT_EQ(SaveManager::LoadLocal("gameMode", game::GameMode::Timed), game::GameMode::Endless);
+    EXPECT_EQ(SaveManager::LoadLocal("settings", game::SettingsSaveClass{}), settings);
+    EXPECT_EQ(SaveManager::LoadLocal("leveltries", std::map<int, int>{}), tries);
+    EXPECT_EQ(SaveManager::LoadLocal(awkwardKey, false), true);
+    EXPECT_EQ(SaveManager::LoadLocal("int", 0), -123456789) << "the local table survived the key";
+}
+
+TEST_F(SaveStoreTest, AFreshInstallReadsTheDefaults) {
+    game::GameModeManager::Load();
+    EXPECT_EQ(game::GameModeManager::CurrentGameMode(), game::GameMode::Timed);
+    EXPECT_EQ(SaveManager::LoadLocal("lastPlayedLevel", 1), 1);
+    EXPECT_EQ(SaveManager::LoadLocal("tutorial", false), false);
+    EXPECT_EQ(SaveManager::Load("level1"), 0);
+    // A value read as another type than it was written falls back to the default.
+    SaveManager::SaveLocal("tutorial", 7);
+    EXPECT_EQ(SaveManager::LoadLocal("tutorial", false), false);
+}
+
+TEST_F(SaveStoreTest, PoliciesDecideWhatIsKeptAcrossRestarts) {
+    SaveManager::Save("level3", 2);
+    SaveManager::Save("level3", 1);
+    SaveManager::Save("winStreak", 4, MergePolicy::Latest, false);
+    SaveManager::Save("winStreak", 0, MergePolicy::Latest, false);
+    EXPECT_EQ(SaveManager::Load("level3"), 2);
+    EXPECT_EQ(SaveManager::Load("winStreak", MergePolicy::Latest), 0);
+    Restart();
+    EXPECT_EQ(SaveManager::Load("level3"), 2);
+    EXPECT_EQ(SaveManager::Load("winStreak", MergePolicy::Latest), 0);
+    nlohmann::json dump = SaveManager::Dump();
+    EXPECT_EQ(dump["cloud"]["level3"]["policy"], "Highest");
+    EXPECT_EQ(dump["cloud"]["winStreak"]["policy"], "Latest");
+}
+
+TEST_F(SaveStoreTest, ADamagedDatabaseIsMovedAsideAndTheGameStartsFresh) {
+    Restart();
+    fs::create_directories(folder);
+    std::string garbage(4096, '\0');
+    for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>(i * 7919 % 251);
+    std::ofstream(folder / "save.db", std::ios::binary) << garbage;
+
+    std::string warning, error;
+    auto database = engine::SaveDatabase::Open(folder / "save.db", warning, error);
+    ASSERT_TRUE(database) << error;
+    EXPECT_TRUE(database->PutLocal("tutorial", {"bool", "true"}));
+    database.reset();
+
+    fs::path aside;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("save.db.corrupt-")) aside = entry.path();
+    ASSERT_FALSE(aside.empty()) << "the damaged file is kept";
+    EXPECT_NE(warning.find(aside.string()), std::string::npos) << warning;
+    std::ifstream kept(aside, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), garbage);
+    EXPECT_EQ(SaveManager::LoadLocal("tutorial", false), true) << "the fresh store works";
+}
+
+TEST_F(SaveStoreTest, RecordsOnlyImproveAndOpenLevels) {
+    SaveManager::Save(game::LevelSaveCode::GetSaveCodeForTimedMode(0), 3);
+    SaveManager::Save(game::LevelSaveCode::GetSaveCodeForTimedMode(1), 5);  // counts as 3
+    game::TimedModeLevelSave::Initialize();
+    EXPECT_EQ(game::TimedModeLevelSave::TotalStars(), 6);
+    EXPECT_EQ(game::TimedModeLevelSave::UnlockedLevels(), 5);
+    EXPECT_TRUE(game::LevelUnlockedChecker::LevelUnlocked(6, game::GameMode::Timed));
+    EXPECT_FALSE(game::LevelUnlockedChecker::LevelUnlocked(7));
+
+    int changes = 0;
+    game::EndlessModeLevelSave::OnScoreChanged().Subscribe([&changes] { ++changes; });
+    game::EndlessModeLevelSave::Save(2, 1500);
+    game::EndlessModeLevelSave::Save(2, 900);    // lower: nothing written, no event
+    game::EndlessModeLevelSave::Save(-1, 5000);  // the tutorial has no record
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(game::EndlessModeLevelSave::TotalScore(), 1500);
+    EXPECT_TRUE(game::LevelUnlockedChecker::LevelUnlocked(7)) << "7 × 200 ≤ 1500";
+    EXPECT_FALSE(game::LevelUnlockedChecker::LevelUnlocked(8));
+    EXPECT_FALSE(game::LevelUnlockedChecker::LevelUnlocked(7, game::GameMode::Timed));
+    Restart();
+    EXPECT_EQ(game::EndlessModeLevelSave::GetScoreForLevel(2), 1500);
+    EXPECT_EQ(game::EndlessModeLevelSave::GetScoreForLevel(30), 0);
+    EXPECT_EQ(game::LevelSaveCode::GetSaveCode(0, game::GameMode::Endless), "Endless-level1");
+    EXPECT_EQ(game::LevelSaveCode::GetSaveCode(29, game::GameMode::Timed), "level30");
+}
+
+}  // namespace
