@@ -1,5 +1,6 @@
 #include "engine/app/Engine.h"
 
+#include "engine/app/MainThread.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
@@ -32,6 +33,7 @@ void Engine::ResetServices() {
     OnFixedStepEnd().Clear();
     OnReadInput().Clear();
     Input::Reset();
+    MainThread::Reset();
 }
 
 Event<>& Engine::OnReadInput() {
@@ -47,6 +49,7 @@ Event<>& Engine::OnFixedStepEnd() {
 void Engine::Frame(double unscaledDelta, const std::function<void()>& draw) {
     SceneManager::BeginFrame();
     Time::BeginFrame(unscaledDelta);
+    MainThread::RunPending();
     OnReadInput().Raise();
     Input::BeginFrame();
     while (Time::BeginFixedStep()) {

@@ -12,8 +12,9 @@ namespace engine {
 //
 // Frame order (tests rely on it):
 //   1. scene loads asked for since the last frame are carried out
-//   2. input: events the host queued (and those a script makes due, raised by
-//      OnReadInput) become this frame's pointer state
+//   2. input: work other threads finished (MainThread), then the events the host
+//      queued (and those a script makes due, raised by OnReadInput) become this
+//      frame's pointer state
 //   3. fixed steps, 0.02 s each, as many as the accumulated scaled time holds; in each:
 //      FixedUpdate of every started, active component in creation order, then the
 //      physics world step, then trigger enter, stay and exit

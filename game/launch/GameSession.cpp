@@ -32,6 +32,7 @@
 #include "game/save/TimedModeLevelSave.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/TrackBuilder.h"
+#include "game/services/SDKManager.h"
 #include "game/track/LevelTrack.h"
 #include "game/track/Path.h"
 
@@ -93,12 +94,17 @@ struct Screenshot {
 // The records of a run, loaded at its start; on every way out the store is closed, so
 // the next run (maybe in another data folder) starts from the files again.
 struct SavesOpen {
-    SavesOpen() {
+    explicit SavesOpen(const std::string& cloudDir) {
+        SDKManager::SetCloudFolder(cloudDir);
+        SaveManager::Initialize();
         EndlessModeLevelSave::Initialize();
         TimedModeLevelSave::Initialize();
         GameModeManager::Load();
+        // Until the menus exist, the start-up signs in as the menu would.
+        SDKManager::InitializeGameService(SaveManager::LoadLocal("autoSignin", true));
     }
     ~SavesOpen() {
+        SDKManager::Reset();  // finishes the uploads asked for
         TimedModeLevelSave::Reset();
         EndlessModeLevelSave::Reset();
         SaveManager::Reset();
@@ -159,7 +165,7 @@ int GameSession::Run(const LaunchOptions& options) {
     GameLayers::ConfigurePhysics();
     SceneTable::RegisterAll();
     engine::SceneObject::Create("Logs").AddComponent<SaveLogsToFile>();
-    SavesOpen saves;
+    SavesOpen saves(options.cloudDir);
     std::optional<engine::InputScript> script;
     if (!options.inputPath.empty()) {
         script = engine::InputScript::Load(options.inputPath, error);

@@ -37,6 +37,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             ->check(CLI::NonNegativeNumber);
     app.add_option("--report", options.reportPath, "write the run report to FILE (- for stdout)");
     app.add_option("--data-dir", options.dataDir, "folder for saves and logs");
+    app.add_option("--cloud-dir", options.cloudDir,
+                   "folder of the cloud save (default: cloud/ in the data folder)");
     std::string size;
     CLI::Option* sizeOption = app.add_option("--size", size, "window size WxH (default 1280x720)");
     app.add_flag("--fullscreen", options.fullscreen, "start fullscreen");

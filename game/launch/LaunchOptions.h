@@ -13,6 +13,7 @@ struct LaunchOptions {
     std::optional<double> runSeconds;
     std::string reportPath;  // "-" for standard output
     std::string dataDir;
+    std::string cloudDir;
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

@@ -50,16 +50,21 @@ void CloudInteger::Merge(int otherValue, int64_t otherWrittenAt) {
         Store(otherValue, otherWrittenAt);
 }
 
-bool CloudInteger::Prefers(int candidate, int64_t candidateWrittenAt) const {
+bool MergePolicyPrefers(MergePolicy policy, int candidate, int64_t candidateAt, int held,
+                        int64_t heldAt) {
     switch (policy) {
         case MergePolicy::Highest:
-            return candidate > value;
+            return candidate > held;
         case MergePolicy::Lowest:
-            return candidate < value;
+            return candidate < held;
         case MergePolicy::Latest:
-            return candidateWrittenAt > writtenAt;
+            return candidateAt > heldAt;
     }
     return false;
+}
+
+bool CloudInteger::Prefers(int candidate, int64_t candidateWrittenAt) const {
+    return MergePolicyPrefers(policy, candidate, candidateWrittenAt, value, writtenAt);
 }
 
 void CloudInteger::Store(int newValue, int64_t at) {

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/storage/SaveDatabase.h"
+#include "game/services/SDKManager.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,27 @@ CloudInteger& SaveManager::Entry(const std::string& key, MergePolicy type) {
     // The policy of a key is fixed by its first use in a run.
     if (!entry) entry = std::make_unique<CloudInteger>(Database(), key, type, 0);
     return *entry;
+}
+
+void SaveManager::Initialize() {
+    SDKManager::OnCloudSaveFileLoaded().Subscribe([] { onCloudSaveFileLoaded.Raise(); });
+}
+
+void SaveManager::SaveToCloud() {
+    GameService* service = SDKManager::Service();
+    engine::SaveDatabase* database = Database();
+    if (!service || !service->SignedIn() || !database) return;
+    CloudValues values;
+    database->ForEachCloud([&values](const std::string& key, const auto& stored) {
+        values[key] = {static_cast<int>(stored.value), static_cast<MergePolicy>(stored.policy),
+                       stored.writtenAt};
+    });
+    service->Upload(std::move(values));
+}
+
+void SaveManager::MergeCloudValues(const CloudValues& values) {
+    for (const auto& [key, entry] : values)
+        Entry(key, entry.policy).Merge(entry.value, entry.writtenAt);
 }
 
 void SaveManager::Save(const std::string& key, int value, MergePolicy type, bool autoSaveToCloud) {

@@ -11,6 +11,7 @@
 #include "game/level/GameMode.h"
 #include "game/save/CloudInteger.h"
 #include "game/save/SettingsSaveClass.h"
+#include "game/services/GameService.h"
 
 namespace engine {
 class SaveDatabase;
@@ -22,11 +23,15 @@ namespace game {
 // both kept in "save.db" in the data folder, opened on first use.
 class SaveManager {
 public:
+    // Relays the game service's cloud loads as this store's OnCloudSaveFileLoaded.
+    static void Initialize();
     static void Save(const std::string& key, int value, MergePolicy type = MergePolicy::Highest,
                      bool autoSaveToCloud = true);
     static int Load(const std::string& key, MergePolicy type = MergePolicy::Highest);
-    // Uploading needs the game service, which is not signed in yet: the device copy is all.
-    static void SaveToCloud() {}
+    // Sends every cloud integer the device holds; without sign-in it stays on the device.
+    static void SaveToCloud();
+    // The cloud's copy meets the device's: each cloud integer keeps what its policy prefers.
+    static void MergeCloudValues(const CloudValues& values);
 
     template <typename T>
     static void SaveLocal(const std::string& key, const T& value) {

@@ -1,0 +1,45 @@
+#include "engine/platform/BackgroundWorker.h"
+
+namespace engine {
+
+BackgroundWorker::BackgroundWorker() : thread([this] { Loop(); }) {}
+
+BackgroundWorker::~BackgroundWorker() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    changed.notify_all();
+    thread.join();
+}
+
+void BackgroundWorker::Run(std::function<void()> job) {
+    {
+        std::lock_guard lock(mutex);
+        jobs.push_back(std::move(job));
+    }
+    changed.notify_all();
+}
+
+void BackgroundWorker::Wait() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return jobs.empty() && !busy; });
+}
+
+void BackgroundWorker::Loop() {
+    std::unique_lock lock(mutex);
+    while (true) {
+        changed.wait(lock, [this] { return stopping || !jobs.empty(); });
+        if (jobs.empty()) return;  // stopping, and nothing left to do
+        std::function<void()> job = std::move(jobs.front());
+        jobs.pop_front();
+        busy = true;
+        lock.unlock();
+        job();
+        lock.lock();
+        busy = false;
+        changed.notify_all();
+    }
+}
+
+}  // namespace engine

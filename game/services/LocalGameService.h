@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/platform/BackgroundWorker.h"
+#include "game/services/GameService.h"
+
+namespace game {
+
+// The desktop stand-in: the player is signed in as the local profile, and the cloud
+// save is one JSON file in a folder that two installations may share.
+class LocalGameService : public GameService {
+public:
+    explicit LocalGameService(std::filesystem::path cloudFolder);
+
+    void SignIn(bool loadCloudAfter) override;
+    void SignOut() override;
+    bool SignedIn() const override { return signedIn; }
+    void LoadCloud() override;
+    void Upload(CloudValues values) override;
+
+    // Blocks until the file work asked for so far is done (quitting, tests).
+    void Flush() { worker.Wait(); }
+
+    static constexpr const char* kFileName = "cloud_save.json";
+
+private:
+    // None when the file exists but cannot be read as a cloud save (logged).
+    static std::optional<CloudValues> Read(const std::filesystem::path& file);
+    static void Merge(CloudValues& into, const CloudValues& from);
+
+    std::filesystem::path file;
+    bool signedIn = false;
+    // Completions check it, so none arrives after the service is gone.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    engine::BackgroundWorker worker;  // last, so it stops before the rest goes
+};
+
+}  // namespace game

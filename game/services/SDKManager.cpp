@@ -1,0 +1,38 @@
+#include "game/services/SDKManager.h"
+
+#include "engine/platform/DataFolder.h"
+#include "game/core/GameDebug.h"
+#include "game/save/SaveManager.h"
+#include "game/services/LocalGameService.h"
+
+namespace game {
+
+void SDKManager::SetCloudFolder(std::filesystem::path folder) {
+    cloudFolder = std::move(folder);
+}
+
+void SDKManager::InitializeGameService(bool autoSignIn) {
+    if (service) return;
+    service = std::make_unique<LocalGameService>(
+        cloudFolder.empty() ? engine::DataFolder::Path() / "cloud" : cloudFolder);
+    service->OnSignedInChanged.Subscribe(
+        [](bool signedIn) { onSignedInStatusChange.Raise(signedIn); });
+    // Whatever the load's success, the records reload from what the device now holds;
+    // then the device's side goes up, so both copies end the same.
+    service->OnCloudLoadComplete.Subscribe([](bool, const CloudValues& values) {
+        SaveManager::MergeCloudValues(values);
+        onCloudSaveFileLoaded.Raise();
+        SaveManager::SaveToCloud();
+    });
+    if (autoSignIn) service->SignIn(true);
+    GameDebug::Log("Game service initiated");
+}
+
+void SDKManager::Reset() {
+    service.reset();
+    cloudFolder.clear();
+    onSignedInStatusChange.Clear();
+    onCloudSaveFileLoaded.Clear();
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/scene/Event.h"
+#include "game/services/GameService.h"
+
+namespace game {
+
+// Starts the outside services once per run and turns their callbacks into the game's events.
+class SDKManager {
+public:
+    // The cloud folder the desktop game service uses; default: "cloud" in the data folder.
+    static void SetCloudFolder(std::filesystem::path folder);
+    static void InitializeGameService(bool autoSignIn);
+    static bool GameServiceInitialized() { return service != nullptr; }
+    // None before InitializeGameService.
+    static GameService* Service() { return service.get(); }
+
+    static engine::Event<bool>& OnSignedInStatusChange() { return onSignedInStatusChange; }
+    static engine::Event<>& OnCloudSaveFileLoaded() { return onCloudSaveFileLoaded; }
+    // Finishes the service's file work and stops it (quitting, tests).
+    static void Reset();
+
+private:
+    static inline std::unique_ptr<GameService> service;
+    static inline std::filesystem::path cloudFolder;
+    static inline engine::Event<bool> onSignedInStatusChange;
+    static inline engine::Event<> onCloudSaveFileLoaded;
+};
+
+}  // namespace game
