@@ -4,11 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/SystemLog.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/TextFile.h"
+#include "game/save/DataSaver.h"
 
 namespace game {
 namespace {
@@ -79,12 +78,7 @@ bool SaveLogsToFile::Save() const {
                         {"type", l.type},
                         {"dateTime", l.dateTime}});
     nlohmann::json document = {{"logInfoList", list}};
-    std::string error;
-    if (engine::TextFile::WriteAtomically(engine::DataFolder::Path() / kFileName, document.dump(4),
-                                          error))
-        return true;
-    engine::Log::Error(error);
-    return false;
+    return DataSaver::saveData(document, kFileName);
 }
 
 }  // namespace game

@@ -87,8 +87,10 @@ TEST_F(DiagnosticsTest, LogFileHoldsEveryRecordCollectedWhileEnabled) {
     EXPECT_EQ(firstWrite[1]["type"], "Error");
     EXPECT_NE(firstWrite[1]["stackTrace"], "");
     EXPECT_EQ(firstWrite[2]["condition"], "LOGCAT: driver says hello");
-    ASSERT_EQ(secondWrite.size(), 4u);
-    EXPECT_EQ(secondWrite[3]["type"], "Warning");
+    ASSERT_EQ(secondWrite.size(), 5u);
+    EXPECT_TRUE(secondWrite[3]["condition"].get<std::string>().starts_with("Saved Data to: "))
+        << "the first write is on record";
+    EXPECT_EQ(secondWrite[4]["type"], "Warning");
     std::string stamp = firstWrite[0]["dateTime"];
     EXPECT_EQ(stamp.size(), std::string("2026-12-23T04:49:36+00:00").size()) << stamp;
     EXPECT_EQ(stamp[10], 'T');
@@ -102,9 +104,13 @@ TEST_F(DiagnosticsTest, AFailedWriteKeepsTheRecordsForTheNextPause) {
     fs::remove(folder / game::SaveLogsToFile::kFileName);
     EXPECT_TRUE(saver.Save());
     nlohmann::json list = ReadLogFile()["logInfoList"];
-    ASSERT_GE(list.size(), 2u);
+    ASSERT_GE(list.size(), 3u);
     EXPECT_EQ(list[0]["condition"], "kept");
-    EXPECT_EQ(list[1]["type"], "Error") << "the failure itself is on record";
+    EXPECT_EQ(list[1]["type"], "Warning") << "the failure itself is on record";
+    EXPECT_TRUE(
+        list[1]["condition"].get<std::string>().starts_with("Failed To PlayerInfo Data to: "))
+        << list[1]["condition"];
+    EXPECT_TRUE(list[2]["condition"].get<std::string>().starts_with("Error: "));
 }
 
 TEST_F(DiagnosticsTest, TheSaverSurvivesSceneLoads) {
