@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/GameLayers.h"
 #include "game/core/SaveLogsToFile.h"
 #include "game/launch/InputRecorder.h"
@@ -29,6 +30,7 @@
 #include "game/level/SceneLoader.h"
 #include "game/save/EndlessModeLevelSave.h"
 #include "game/save/SaveManager.h"
+#include "game/save/SettingsSave.h"
 #include "game/save/TimedModeLevelSave.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/TrackBuilder.h"
@@ -96,6 +98,7 @@ struct Screenshot {
 struct SavesOpen {
     explicit SavesOpen(const std::string& cloudDir) {
         SDKManager::SetCloudFolder(cloudDir);
+        SettingsSave::Init();
         SaveManager::Initialize();
         EndlessModeLevelSave::Initialize();
         TimedModeLevelSave::Initialize();
@@ -107,6 +110,7 @@ struct SavesOpen {
         SDKManager::Reset();  // finishes the uploads asked for
         TimedModeLevelSave::Reset();
         EndlessModeLevelSave::Reset();
+        SoundManager::Reset();
         SaveManager::Reset();
     }
     SavesOpen(const SavesOpen&) = delete;

@@ -10,11 +10,13 @@
 
 #include "engine/platform/DataFolder.h"
 #include "engine/storage/SaveDatabase.h"
+#include "game/audio/SoundManager.h"
 #include "game/level/GameModeManager.h"
 #include "game/save/EndlessModeLevelSave.h"
 #include "game/save/LevelSaveCode.h"
 #include "game/save/LevelUnlockedChecker.h"
 #include "game/save/SaveManager.h"
+#include "game/save/SettingsSave.h"
 #include "game/save/TimedModeLevelSave.h"
 
 namespace {
@@ -41,6 +43,7 @@ protected:
         fs::remove_all(folder);
     }
     static void Restart() {
+        game::SoundManager::Reset();
         game::TimedModeLevelSave::Reset();
         game::EndlessModeLevelSave::Reset();
         SaveManager::Reset();
@@ -83,6 +86,23 @@ TEST_F(SaveStoreTest, AFreshInstallReadsTheDefaults) {
     // A value read as another type than it was written falls back to the default.
     SaveManager::SaveLocal("tutorial", 7);
     EXPECT_EQ(SaveManager::LoadLocal("tutorial", false), false);
+}
+
+TEST_F(SaveStoreTest, TheSoundSwitchesAreKeptAndAppliedAtTheNextStart) {
+    game::SettingsSave::Init();
+    game::SoundManager::ToggleMusicVolume();
+    EXPECT_EQ(SaveManager::LoadLocal(game::SettingsSave::SettingCode, game::SettingsSaveClass{}),
+              (game::SettingsSaveClass{false, true}));
+    Restart();
+    int applied = 0;
+    game::SoundManager::OnMusicVolumeChanged().Subscribe([&applied] { ++applied; });
+    game::SettingsSave::Init();
+    EXPECT_EQ(game::SoundManager::GlobalMusicVolume(), 0);
+    EXPECT_EQ(game::SoundManager::GlobalSoundVolume(), 1);
+    EXPECT_EQ(applied, 1) << "applied once, by the load";
+    game::SoundManager::ToggleSoundVolume();
+    EXPECT_EQ(SaveManager::LoadLocal(game::SettingsSave::SettingCode, game::SettingsSaveClass{}),
+              (game::SettingsSaveClass{false, false}));
 }
 
 TEST_F(SaveStoreTest, PoliciesDecideWhatIsKeptAcrossRestarts) {
