@@ -63,21 +63,32 @@ std::filesystem::path AsidePath(const std::filesystem::path& path) {
 
 }  // namespace
 
-// Null when the file cannot be used as our database (not a database, damaged, bad schema).
-sqlite3* SaveDatabase::OpenChecked(const std::filesystem::path& path) {
+// Null when the file cannot be used; `damaged` tells a broken file from a busy or
+// unreachable one, which must be left alone.
+sqlite3* SaveDatabase::OpenChecked(const std::filesystem::path& path, bool& damaged,
+                                   std::string& error) {
     sqlite3* db = nullptr;
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK ||
-        sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !IntegrityOk(db)) {
-        sqlite3_close(db);
-        return nullptr;
+    int status = sqlite3_open(path.c_str(), &db);
+    if (status == SQLITE_OK) {
+        // Another copy of the game may be writing; wait for it rather than give up.
+        sqlite3_busy_timeout(db, 5000);
+        status = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
     }
-    sqlite3_busy_timeout(db, 2000);
-    return db;
+    damaged = status == SQLITE_NOTADB || status == SQLITE_CORRUPT ||
+              (status == SQLITE_OK && !IntegrityOk(db));
+    if (status == SQLITE_OK && !damaged) return db;
+    error = path.string() + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(status));
+    sqlite3_close(db);
+    return nullptr;
 }
 
 std::unique_ptr<SaveDatabase> SaveDatabase::Open(const std::filesystem::path& path,
                                                  std::string& warning, std::string& error) {
-    if (sqlite3* db = OpenChecked(path)) return std::unique_ptr<SaveDatabase>(new SaveDatabase(db));
+    bool damaged = false;
+    if (sqlite3* db = OpenChecked(path, damaged, error))
+        return std::unique_ptr<SaveDatabase>(new SaveDatabase(db));
+    if (!damaged) return nullptr;
+    error.clear();
     // Keep the damaged file (and its journal) for whoever wants to look at it.
     std::filesystem::path aside = AsidePath(path);
     std::error_code failed;
@@ -95,8 +106,8 @@ std::unique_ptr<SaveDatabase> SaveDatabase::Open(const std::filesystem::path& pa
     }
     warning = path.string() + ": not a sound save database; moved aside as " + aside.string() +
               " and starting with a fresh one";
-    if (sqlite3* db = OpenChecked(path)) return std::unique_ptr<SaveDatabase>(new SaveDatabase(db));
-    error = path.string() + ": cannot create a save database";
+    if (sqlite3* db = OpenChecked(path, damaged, error))
+        return std::unique_ptr<SaveDatabase>(new SaveDatabase(db));
     return nullptr;
 }
 

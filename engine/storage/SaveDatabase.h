@@ -27,7 +27,8 @@ public:
 
     // Opens or creates the file. A file that is not a sound database is moved aside as
     // "<name>.corrupt-<time>" (named in `warning`) and a fresh one is made in its place.
-    // Null with `error` set only when no database can be had at all.
+    // Null with `error` set when no database can be had (a locked or unreachable file
+    // is left as it is).
     static std::unique_ptr<SaveDatabase> Open(const std::filesystem::path& path,
                                               std::string& warning, std::string& error);
     ~SaveDatabase();
@@ -47,7 +48,8 @@ public:
 
 private:
     explicit SaveDatabase(sqlite3* db) : db(db) {}
-    static sqlite3* OpenChecked(const std::filesystem::path& path);
+    static sqlite3* OpenChecked(const std::filesystem::path& path, bool& damaged,
+                                std::string& error);
 
     sqlite3* db;
 };

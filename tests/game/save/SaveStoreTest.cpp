@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -141,6 +145,31 @@ TEST_F(SaveStoreTest, ADamagedDatabaseIsMovedAsideAndTheGameStartsFresh) {
     std::ifstream kept(aside, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), garbage);
     EXPECT_EQ(SaveManager::LoadLocal("tutorial", false), true) << "the fresh store works";
+}
+
+TEST_F(SaveStoreTest, ADatabaseBusyInAnotherCopyOfTheGameIsWaitedForNotMovedAside) {
+    // Two copies started at once: the other one is still setting the new file up.
+    fs::create_directories(folder);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "save.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "BEGIN EXCLUSIVE; CREATE TABLE local(key TEXT PRIMARY KEY, "
+                           "type TEXT NOT NULL, value TEXT NOT NULL);"
+                           "INSERT INTO local VALUES ('tutorial', 'bool', 'true');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    });
+    std::string warning, error;
+    auto database = engine::SaveDatabase::Open(folder / "save.db", warning, error);
+    release.join();
+    sqlite3_close(other);
+    ASSERT_TRUE(database) << error;
+    EXPECT_EQ(warning, "");
+    ASSERT_TRUE(database->GetLocal("tutorial"));
+    EXPECT_EQ(database->GetLocal("tutorial")->json, "true");
 }
 
 TEST_F(SaveStoreTest, RecordsOnlyImproveAndOpenLevels) {
