@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/DataFolder.h"
+
 namespace {
 
 class Collector : public benchmark::ConsoleReporter {
@@ -44,13 +46,20 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Levels played here keep their saves beside the binary, away from the player's.
+    std::filesystem::path here = std::filesystem::absolute(argv[0]).parent_path();
+    std::string error;
+    if (!engine::DataFolder::Set(here / "bench-data", error)) {
+        std::fprintf(stderr, "tramvale_bench: %s\n", error.c_str());
+        return 2;
+    }
     benchmark::Initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
     nlohmann::json results(collector.figures);
-    std::filesystem::path out = std::filesystem::absolute(argv[0]).parent_path() / "results.json";
+    std::filesystem::path out = here / "results.json";
     std::ofstream(out) << results.dump(2) << "\n";
     std::printf("\n%-36s %14s\n", "figure", "value");
     for (const auto& [name, value] : collector.figures)
