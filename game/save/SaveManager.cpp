@@ -60,6 +60,17 @@ void SaveManager::MergeCloudValues(const CloudValues& values) {
         Entry(key, entry.policy).Merge(entry.value, entry.writtenAt);
 }
 
+bool SaveManager::DeviceDiffersFrom(const CloudValues& values) {
+    engine::SaveDatabase* database = Database();
+    bool differs = false;
+    if (database)
+        database->ForEachCloud([&](const std::string& key, const auto& stored) {
+            auto found = values.find(key);
+            differs = differs || found == values.end() || found->second.value != stored.value;
+        });
+    return differs;
+}
+
 void SaveManager::Save(const std::string& key, int value, MergePolicy type, bool autoSaveToCloud) {
     Entry(key, type).Set(value);
     if (autoSaveToCloud) SaveToCloud();

@@ -32,6 +32,8 @@ public:
     static void SaveToCloud();
     // The cloud's copy meets the device's: each cloud integer keeps what its policy prefers.
     static void MergeCloudValues(const CloudValues& values);
+    // Whether the device holds a cloud integer that `values` lacks or holds otherwise.
+    static bool DeviceDiffersFrom(const CloudValues& values);
 
     template <typename T>
     static void SaveLocal(const std::string& key, const T& value) {

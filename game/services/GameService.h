@@ -32,6 +32,8 @@ public:
     engine::Event<bool> OnSignedInChanged;
     // Whether the load worked, and the cloud's values.
     engine::Event<bool, const CloudValues&> OnCloudLoadComplete;
+    // Another device changed the cloud save while this one was signed in.
+    engine::Event<const CloudValues&> OnNewCloudValues;
 };
 
 }  // namespace game

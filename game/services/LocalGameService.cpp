@@ -1,7 +1,9 @@
 #include "game/services/LocalGameService.h"
 
+#include <condition_variable>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -12,8 +14,18 @@
 
 namespace game {
 
-LocalGameService::LocalGameService(std::filesystem::path cloudFolder)
-    : file(std::move(cloudFolder) / kFileName) {}
+LocalGameService::LocalGameService(std::filesystem::path cloudFolder,
+                                   std::chrono::milliseconds watchPeriod)
+    : file(std::move(cloudFolder) / kFileName), watcher([this, watchPeriod](std::stop_token stop) {
+          std::mutex mutex;
+          std::condition_variable_any tick;
+          std::unique_lock lock(mutex);
+          while (true) {
+              tick.wait_for(lock, stop, watchPeriod, [] { return false; });
+              if (stop.stop_requested()) return;
+              CheckForNewValues();
+          }
+      }) {}
 
 void LocalGameService::SignIn(bool loadCloudAfter) {
     if (!signedIn) {
@@ -32,6 +44,8 @@ void LocalGameService::SignOut() {
 void LocalGameService::LoadCloud() {
     if (!signedIn) return;
     worker.Run([this, alive = std::weak_ptr<bool>(alive)] {
+        std::error_code ignored;
+        seen = std::filesystem::last_write_time(file, ignored);
         std::optional<CloudValues> values = Read(file);
         engine::MainThread::Post([this, alive, values = std::move(values)] {
             if (alive.expired()) return;
@@ -57,6 +71,22 @@ void LocalGameService::Upload(CloudValues values) {
         std::string error;
         if (!engine::TextFile::WriteAtomically(file, document.dump(2) + "\n", error))
             engine::Log::Warning("cloud save: " + error);
+        seen = std::filesystem::last_write_time(file, ignored);
+    });
+}
+
+void LocalGameService::CheckForNewValues() {
+    if (!signedIn) return;
+    worker.Run([this, alive = std::weak_ptr<bool>(alive)] {
+        std::error_code missing;
+        std::filesystem::file_time_type time = std::filesystem::last_write_time(file, missing);
+        if (missing || time == seen) return;
+        seen = time;
+        std::optional<CloudValues> values = Read(file);
+        if (!values) return;
+        engine::MainThread::Post([this, alive, values = std::move(*values)] {
+            if (!alive.expired()) OnNewCloudValues.Raise(values);
+        });
     });
 }
 
@@ -70,6 +100,7 @@ std::optional<CloudValues> LocalGameService::Read(const std::filesystem::path& f
                              "; ignored and left as it is");
         return std::nullopt;
     };
+    if (document.is_discarded()) return refuse("not valid JSON");
     if (!document.is_object()) return refuse("not a JSON object");
     CloudValues values;
     for (const auto& [key, entry] : document.items()) {

@@ -19,11 +19,16 @@ void SDKManager::InitializeGameService(bool autoSignIn) {
         [](bool signedIn) { onSignedInStatusChange.Raise(signedIn); });
     // Whatever the load's success, the records reload from what the device now holds;
     // then the device's side goes up, so both copies end the same.
-    service->OnCloudLoadComplete.Subscribe([](bool, const CloudValues& values) {
+    auto takeCloudValues = [](const CloudValues& values) {
         SaveManager::MergeCloudValues(values);
         onCloudSaveFileLoaded.Raise();
-        SaveManager::SaveToCloud();
-    });
+        // Only when the device has more to say, or two watching installations would
+        // answer each other's uploads for ever.
+        if (SaveManager::DeviceDiffersFrom(values)) SaveManager::SaveToCloud();
+    };
+    service->OnCloudLoadComplete.Subscribe(
+        [takeCloudValues](bool, const CloudValues& values) { takeCloudValues(values); });
+    service->OnNewCloudValues.Subscribe(takeCloudValues);
     if (autoSignIn) service->SignIn(true);
     GameDebug::Log("Game service initiated");
 }

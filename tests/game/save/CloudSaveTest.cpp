@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/app/MainThread.h"
 #include "engine/platform/DataFolder.h"
@@ -113,6 +114,32 @@ TEST_F(CloudSaveTest, WithoutSignInNothingReachesTheCloud) {
     game::SDKManager::Service()->SignIn(true);  // from the settings, later
     Settle();
     EXPECT_NE(CloudText().find("level2"), std::string::npos) << CloudText();
+}
+
+TEST_F(CloudSaveTest, AnotherInstallationsUploadArrivesAsNewValuesButOurOwnDoesNot) {
+    using std::chrono::hours;  // the tests tick the watchers by hand
+    game::LocalGameService phone(root / "cloud", hours(1)), tablet(root / "cloud", hours(1));
+    std::vector<int> phoneSaw;
+    phone.OnNewCloudValues.Subscribe(
+        [&phoneSaw](const game::CloudValues& v) { phoneSaw.push_back(v.at("level4").value); });
+    int tabletSaw = 0;
+    tablet.OnNewCloudValues.Subscribe([&tabletSaw](const game::CloudValues&) { ++tabletSaw; });
+    phone.SignIn(true);
+    tablet.SignIn(true);
+    auto tick = [&] {
+        for (auto* service : {&phone, &tablet}) {
+            service->CheckForNewValues();
+            service->Flush();
+        }
+        engine::MainThread::RunPending();
+    };
+    tick();
+    tablet.Upload({{"level4", {2, MergePolicy::Highest, 1}}});
+    tablet.Flush();
+    tick();
+    tick();
+    EXPECT_EQ(phoneSaw, std::vector<int>{2}) << "seen once";
+    EXPECT_EQ(tabletSaw, 0) << "its own upload is not news";
 }
 
 }  // namespace
