@@ -1,8 +1,10 @@
 #include "engine/storage/TextFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 namespace engine {
@@ -11,18 +13,27 @@ bool TextFile::WriteAtomically(const std::filesystem::path& path, std::string_vi
                                std::string& error) {
     std::filesystem::path temporary = path;
     temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = temporary.string() + ": cannot write: " + std::strerror(errno);
-            return false;
-        }
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            error = temporary.string() + ": write failed: " + std::strerror(errno);
-            return false;
-        }
+    // Written and synced before the rename, so the new name never points at lost bytes.
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = temporary.string() + ": cannot write: " + std::strerror(errno);
+        return false;
+    }
+    bool written = true;
+    for (size_t done = 0; written && done < text.size();) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) done += static_cast<size_t>(n);
+    }
+    written = written && ::fsync(fd) == 0;
+    int writeErrno = errno;
+    ::close(fd);
+    if (!written) {
+        error = temporary.string() + ": write failed: " + std::strerror(writeErrno);
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return false;
     }
     std::error_code ec;
     std::filesystem::rename(temporary, path, ec);
