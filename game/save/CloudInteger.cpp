@@ -17,18 +17,6 @@ int64_t NowMicroseconds() {
 
 }  // namespace
 
-const char* MergePolicyName(MergePolicy policy) {
-    switch (policy) {
-        case MergePolicy::Latest:
-            return "Latest";
-        case MergePolicy::Highest:
-            return "Highest";
-        case MergePolicy::Lowest:
-            return "Lowest";
-    }
-    return "Latest";
-}
-
 CloudInteger::CloudInteger(engine::SaveDatabase* database, std::string key, MergePolicy policy,
                            int defaultValue)
     : database(database), key(std::move(key)), policy(policy), value(defaultValue) {
@@ -48,19 +36,6 @@ void CloudInteger::Set(int newValue) {
 void CloudInteger::Merge(int otherValue, int64_t otherWrittenAt) {
     if (otherValue != value && Prefers(otherValue, otherWrittenAt))
         Store(otherValue, otherWrittenAt);
-}
-
-bool MergePolicyPrefers(MergePolicy policy, int candidate, int64_t candidateAt, int held,
-                        int64_t heldAt) {
-    switch (policy) {
-        case MergePolicy::Highest:
-            return candidate > held;
-        case MergePolicy::Lowest:
-            return candidate < held;
-        case MergePolicy::Latest:
-            return candidateAt > heldAt;
-    }
-    return false;
 }
 
 bool CloudInteger::Prefers(int candidate, int64_t candidateWrittenAt) const {

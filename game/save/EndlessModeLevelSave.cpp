@@ -30,7 +30,7 @@ void EndlessModeLevelSave::Load() {
     for (int i = 0; i < LevelSaveCode::Count; ++i)
         levelScore[static_cast<size_t>(i)] =
             SaveManager::Load(LevelSaveCode::GetSaveCodeForEndlessMode(i), MergePolicy::Highest);
-    totalScore = std::accumulate(levelScore.begin(), levelScore.end(), 0);
+    Recount();
     onScoreChanged.Raise();
 }
 
@@ -42,8 +42,12 @@ void EndlessModeLevelSave::Save(int levelIndex, int score) {
     stored = score;
     SaveManager::Save(LevelSaveCode::GetSaveCodeForEndlessMode(levelIndex), score,
                       MergePolicy::Highest, true);
-    totalScore = std::accumulate(levelScore.begin(), levelScore.end(), 0);
+    Recount();
     onScoreChanged.Raise();
+}
+
+void EndlessModeLevelSave::Recount() {
+    totalScore = std::accumulate(levelScore.begin(), levelScore.end(), 0);
 }
 
 void EndlessModeLevelSave::Reset() {

@@ -22,6 +22,7 @@ public:
 
 private:
     static void Load();
+    static void Recount();
 
     static inline std::vector<int> levelScore;
     static inline bool initialized = false;
