@@ -2,9 +2,11 @@
 PRESET ?= release
 BUILD_DIR := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 
-# Debian packages the build needs; missing ones are installed with apt-get.
+# Debian packages the build, the benchmarks (a virtual display) and the fuzzers (clang
+# with libFuzzer) need; missing ones are installed with apt-get.
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev
+            libgtest-dev libgmock-dev libbenchmark-dev \
+            xvfb xauth clang libclang-rt-14-dev
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
@@ -30,8 +32,10 @@ play: build
 test: build
 	ctest --preset $(PRESET)
 
+# Start-up and windowed figures need a display: a virtual one when there is none.
 bench: build
-	./$(BUILD_DIR)/bench/tramvale_bench
+	@if [ -n "$$DISPLAY" ]; then ./$(BUILD_DIR)/bench/tramvale_bench; \
+	else xvfb-run -a -s "-screen 0 1920x1080x24" ./$(BUILD_DIR)/bench/tramvale_bench; fi
 
 # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 check:

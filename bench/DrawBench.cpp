@@ -1,11 +1,14 @@
 // Drawing level 1 with the software renderer, as headless pictures do.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "bench/AllocationCounter.h"
 #include "engine/app/Engine.h"
 #include "engine/app/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "game/core/GameLayers.h"
 #include "game/level/SceneLoader.h"
 #include "game/scenes/SceneTable.h"
@@ -31,15 +34,42 @@ void BM_FrameDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameDraw)->Name("frame_draw")->Unit(benchmark::kMillisecond);
 
-// Whole frames, drawing included; allocations by our code only (SDL and Box2D use malloc).
-void BM_SteadyFrame(benchmark::State& state) {
+// The control: one component that allocates every frame, so a counter that reads 0
+// without it is known to be counting.
+class Allocating : public engine::Component {
+public:
+    void Update() override {
+        text = std::string(64, 'x');
+        benchmark::DoNotOptimize(text.data());
+    }
+    std::string text;
+};
+
+// Whole frames, drawing included: allocations by our code, and by everyone.
+void SteadyFrames(benchmark::State& state, const std::string& figure, bool control) {
     LevelOne level;
+    if (control) engine::SceneObject::Create("Control").AddComponent<Allocating>();
+    level.engine.Frame(1.0 / 60);
     bench::AllocationCounter::Reset();
     for (auto _ : state) level.engine.Frame(1.0 / 60, [] { engine::RenderSystem::DrawFrame(); });
-    state.counters["allocs_per_frame_ours"] =
-        static_cast<double>(bench::AllocationCounter::Count()) /
-        static_cast<double>(state.iterations());
+    auto perFrame = [&state](size_t count) {
+        return static_cast<double>(count) / static_cast<double>(state.iterations());
+    };
+    state.counters[figure + "_ours"] = perFrame(bench::AllocationCounter::Count());
+    state.counters[figure + "_process"] = perFrame(bench::AllocationCounter::ProcessCount());
+}
+
+void BM_SteadyFrame(benchmark::State& state) {
+    SteadyFrames(state, "allocs_per_frame", false);
 }
 BENCHMARK(BM_SteadyFrame)->Name("steady_frame")->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_SteadyFrameControl(benchmark::State& state) {
+    SteadyFrames(state, "allocs_per_frame_control", true);
+}
+BENCHMARK(BM_SteadyFrameControl)
+    ->Name("steady_frame_control")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Runs every benchmark, prints the figures as a table and writes them to results.json
-// beside the binary: one flat object of named figures.
+// Runs every benchmark and the whole-run figures, prints them as a table beside their
+// goals and writes them to results.json beside the binary: one flat object of named
+// figures. `--bare-sdl-window FILE` is the yardstick child of the start-up figure.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -7,9 +8,12 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/BareWindow.h"
+#include "bench/ProcessFigures.h"
 #include "engine/platform/DataFolder.h"
 
 namespace {
@@ -43,9 +47,45 @@ public:
     }
 };
 
+struct Goal {
+    const char* figure;
+    const char* text;
+    bool (*met)(double value);
+};
+
+// Figures that are ratios of two others, so a noisy machine cancels out.
+void AddRatios(std::map<std::string, double>& figures) {
+    auto ratio = [&figures](const char* name, const char* top, const char* bottom) {
+        if (figures.count(top) && figures.count(bottom) && figures[bottom] > 0)
+            figures[name] = figures[top] / figures[bottom];
+    };
+    ratio("first_frame_vs_bare_sdl", "first_frame_ms", "bare_sdl_first_frame_ms");
+    ratio("closest_index_precise_vs_fast", "closest_index_precise_ns", "closest_index_fast_ns");
+    if (figures.count("steady_frame_ms"))
+        figures["steady_frame_share_of_16_7_ms"] = figures["steady_frame_ms"] / (1000.0 / 60);
+}
+
+constexpr Goal kGoals[] = {
+    {"sim_step_p95_us", "<= 1000", [](double v) { return v <= 1000; }},
+    {"allocs_per_frame_ours", "0", [](double v) { return v == 0; }},
+    {"allocs_per_frame_control_ours", ">= 1 (the counter counts)", [](double v) { return v >= 1; }},
+    {"allocs_per_physics_step", "0", [](double v) { return v == 0; }},
+    {"first_frame_vs_bare_sdl", "<= 1.5", [](double v) { return v <= 1.5; }},
+    {"sim_speed_x", ">= 200", [](double v) { return v >= 200; }},
+    {"steady_frame_share_of_16_7_ms", "< 1", [](double v) { return v < 1; }},
+};
+
+const Goal* GoalOf(const std::string& figure) {
+    for (const Goal& goal : kGoals)
+        if (figure == goal.figure) return &goal;
+    return nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--bare-sdl-window")
+        return bench::BareWindow(argv[2]);
     // Levels played here keep their saves beside the binary, away from the player's.
     std::filesystem::path here = std::filesystem::absolute(argv[0]).parent_path();
     std::string error;
@@ -58,17 +98,18 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
+    bench::AddProcessFigures(collector.figures, std::filesystem::absolute(argv[0]));
+    AddRatios(collector.figures);
+
     nlohmann::json results(collector.figures);
     std::filesystem::path out = here / "results.json";
     std::ofstream(out) << results.dump(2) << "\n";
-    std::printf("\n%-36s %14s\n", "figure", "value");
-    for (const auto& [name, value] : collector.figures)
-        std::printf("%-36s %14.3f\n", name.c_str(), value);
-    if (collector.figures.count("closest_index_fast_ns") &&
-        collector.figures.count("closest_index_precise_ns"))
-        std::printf("%-36s %14.2f\n", "precise / fast (ratio)",
-                    collector.figures["closest_index_precise_ns"] /
-                        collector.figures["closest_index_fast_ns"]);
+    std::printf("\n%-36s %14s   %s\n", "figure", "value", "goal");
+    for (const auto& [name, value] : collector.figures) {
+        const Goal* goal = GoalOf(name);
+        std::printf("%-36s %14.3f   %s%s\n", name.c_str(), value, goal ? goal->text : "",
+                    goal && !goal->met(value) ? "  MISSED" : "");
+    }
     std::printf("written to %s\n", out.c_str());
     return 0;
 }

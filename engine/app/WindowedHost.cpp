@@ -58,6 +58,7 @@ void WindowedHost::Run(const std::function<bool()>& stop, const std::function<vo
             RenderSystem::DrawFrame();
             if (drawn) drawn();
             SDL_RenderPresent(renderer);
+            if (!firstPresented) firstPresented = std::chrono::steady_clock::now();
         });
         Pace(frameStart);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -35,6 +36,10 @@ public:
     // Runs until the window is closed or `stop` answers true; `drawn` is called after
     // each frame is drawn, before it is shown.
     void Run(const std::function<bool()>& stop, const std::function<void()>& drawn = {});
+    // When the first frame reached the screen (start-up time is measured to it).
+    std::optional<std::chrono::steady_clock::time_point> FirstPresented() const {
+        return firstPresented;
+    }
 
 private:
     bool PollEvents();
@@ -49,6 +54,7 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool vsync = false;
+    std::optional<std::chrono::steady_clock::time_point> firstPresented;
     std::optional<int64_t> finger;  // the touch that drives the pointer, while it is down
 };
 

@@ -22,6 +22,7 @@
 #include "game/core/GameLayers.h"
 #include "game/core/SaveLogsToFile.h"
 #include "game/launch/InputRecorder.h"
+#include "game/launch/PlayBot.h"
 #include "game/launch/RunReport.h"
 #include "game/launch/RunTrace.h"
 #include "game/level/GameModeManager.h"
@@ -180,6 +181,8 @@ int GameSession::Run(const LaunchOptions& options) {
         engine::Engine::OnReadInput().Subscribe(
             [&script] { script->PushDue(engine::Time::GameTime()); });
     }
+    if (options.botSeed)
+        engine::SceneObject::Create("Bot").AddComponent<PlayBot>().Seed(*options.botSeed);
     if (!options.recordPath.empty()) {
         auto& recorder = engine::SceneObject::Create("Recorder").AddComponent<InputRecorder>();
         if (!recorder.Open(options.recordPath, error)) {
@@ -198,6 +201,7 @@ int GameSession::Run(const LaunchOptions& options) {
     engine::SceneManager::LoadScene(options.startScene.value_or(SceneLoader::Level1_Index));
 
     Screenshot screenshot{options.screenshotPath, options.screenshotAt, {}, false};
+    std::optional<std::chrono::steady_clock::time_point> firstPresented;
     if (options.headless) {
         std::optional<engine::OffscreenTarget> target;
         if (screenshot.Wanted()) target.emplace(options.width, options.height);
@@ -223,6 +227,7 @@ int GameSession::Run(const LaunchOptions& options) {
         host.Run(StopCondition(options), [&screenshot] {
             if (screenshot.Due()) screenshot.Take();
         });
+        firstPresented = host.FirstPresented();
     }
     // Closing is the last trip to the background: what is kept on pause gets written.
     engine.SendApplicationPause(true);
@@ -232,6 +237,10 @@ int GameSession::Run(const LaunchOptions& options) {
     }
 
     nlohmann::json report = RunReport::Collect();
+    // On the monotonic clock, which a launching process can read too.
+    if (firstPresented)
+        report["firstFramePresentedMs"] =
+            std::chrono::duration<double, std::milli>(firstPresented->time_since_epoch()).count();
     if (!options.reportPath.empty() && !RunReport::Write(report, options.reportPath, error)) {
         std::fprintf(stderr, "tramvale: --report: %s\n", error.c_str());
         return 2;

@@ -52,6 +52,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--trace", options.tracePath, "write one JSON line per physics step to FILE");
     app.add_option("--input", options.inputPath, "play scripted pointer input (JSON lines)");
     app.add_option("--record", options.recordPath, "write the run's pointer input as a replay");
+    uint32_t botSeed = 0;
+    CLI::Option* botOption = app.add_option(
+        "--bot", botSeed, "a seeded stand-in player taps and drags (soaks, replays)");
     app.add_option("--screenshot", options.screenshotPath,
                    "write a PNG of the frame at --screenshot-at");
     double screenshotAt = 0;
@@ -116,6 +119,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (atOption->count() && options.screenshotPath.empty())
         return refuse("--screenshot-at: needs --screenshot");
     if (seedOption->count()) options.seed = seed;
+    if (botOption->count()) options.botSeed = botSeed;
     if (runOption->count()) options.runSeconds = runSeconds;
     if (sizeOption->count()) {
         int w = 0, h = 0;

@@ -24,6 +24,7 @@ struct LaunchOptions {
     std::string tracePath;
     std::string inputPath;
     std::string recordPath;
+    std::optional<uint32_t> botSeed;  // a stand-in player taps and drags
     std::string screenshotPath;
     std::optional<double> screenshotAt;  // none: at the end of the run
 };

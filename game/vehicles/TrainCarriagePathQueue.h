@@ -12,6 +12,7 @@ class TrainCarriagePathQueue : public VehiclePathQueue {
 public:
     static constexpr int CHANGEPATH_RANGE_MAX = 5;
 
+    using VehiclePathQueue::Add;
     void Add(Path* path, int index);
     int ChangeOnIndex() const { return changeOnIndex; }
     void SetChangeOnIndex(int index) { changeOnIndex = index; }

@@ -1,0 +1,135 @@
+#include "bench/ProcessFigures.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace bench {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct ChildRun {
+    bool ok = false;
+    double startedMs = 0;  // monotonic clock just before the spawn
+    double wallSeconds = 0;
+    double peakRssMb = 0;
+};
+
+double NowMs() {
+    return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+}
+
+// Runs `args` to its end with its output discarded; its peak memory comes from wait4.
+ChildRun Run(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    ChildRun run;
+    run.startedMs = NowMs();
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return run;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return run;
+    run.wallSeconds = (NowMs() - run.startedMs) / 1000;
+    run.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024;  // reported in KiB
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+std::optional<double> FirstFrameMs(const ChildRun& run, const fs::path& report) {
+    std::ifstream in(report);
+    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    if (!run.ok || !document.is_object() || !document.contains("firstFramePresentedMs"))
+        return std::nullopt;
+    return document["firstFramePresentedMs"].get<double>() - run.startedMs;
+}
+
+// Median of ten start-ups, or nothing when any of them failed.
+std::optional<double> MedianFirstFrame(std::vector<std::string> args, const fs::path& report) {
+    std::vector<double> times;
+    for (int i = 0; i < 10; ++i) {
+        fs::remove(report);
+        std::optional<double> ms = FirstFrameMs(Run(args), report);
+        if (!ms) return std::nullopt;
+        times.push_back(*ms);
+    }
+    std::sort(times.begin(), times.end());
+    return (times[4] + times[5]) / 2;
+}
+
+}  // namespace
+
+void AddProcessFigures(std::map<std::string, double>& figures, const fs::path& self) {
+    const fs::path here = self.parent_path();
+    const std::string game = (here.parent_path() / "tramvale").string();
+    const std::string data = (here / "bench-data").string();
+    const std::string solution = std::string(TRAMVALE_TESTS) + "/solutions/level01.jsonl";
+    const std::string replay = std::string(TRAMVALE_TESTS) + "/replays/level03.jsonl";
+    const fs::path report = here / "bench-report.json";
+    auto failed = [](const char* what) {
+        std::fprintf(stderr, "tramvale_bench: %s failed\n", what);
+    };
+
+    std::printf("whole runs: headless level 1 and level 3 for 60 s of game time\n");
+    ChildRun headless = Run({game, "--headless", "--level", "1", "--input", solution,
+                             "--run-seconds", "60", "--data-dir", data});
+    if (headless.ok)
+        figures["peak_rss_mb_headless"] = headless.peakRssMb;
+    else
+        failed("the headless run of level 1");
+    ChildRun busy = Run({game, "--headless", "--level", "3", "--input", replay, "--run-seconds",
+                         "60", "--data-dir", data});
+    if (busy.ok)
+        figures["sim_speed_x"] = 60 / busy.wallSeconds;
+    else
+        failed("the headless run of level 3");
+
+    if (!std::getenv("DISPLAY")) {
+        std::printf(
+            "no DISPLAY: start-up and windowed memory skipped (make bench uses xvfb-run)\n");
+        return;
+    }
+    std::printf(
+        "windowed: 10 start-ups of the game and of a bare SDL window, then 60 s of level 1\n");
+    if (auto ms = MedianFirstFrame(
+            {game, "--run-seconds", "0.05", "--report", report.string(), "--data-dir", data},
+            report))
+        figures["first_frame_ms"] = *ms;
+    else
+        failed("a windowed start-up of the game");
+    if (auto ms = MedianFirstFrame({self.string(), "--bare-sdl-window", report.string()}, report))
+        figures["bare_sdl_first_frame_ms"] = *ms;
+    else
+        failed("a bare SDL window");
+    fs::remove(report);
+    ChildRun windowed =
+        Run({game, "--level", "1", "--input", solution, "--run-seconds", "60", "--data-dir", data});
+    if (windowed.ok)
+        figures["peak_rss_mb_windowed"] = windowed.peakRssMb;
+    else
+        failed("the windowed run of level 1");
+}
+
+}  // namespace bench

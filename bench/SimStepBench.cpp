@@ -1,0 +1,82 @@
+// The cost of one fixed step of the busiest level: every train on the field and a
+// replay dragging routes, timed step by step so the slow ones show.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/Engine.h"
+#include "engine/app/HeadlessHost.h"
+#include "engine/input/InputScript.h"
+#include "engine/random/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "game/core/GameLayers.h"
+#include "game/level/LevelManager.h"
+#include "game/level/SceneLoader.h"
+#include "game/level/TrainSpawner.h"
+#include "game/scenes/SceneTable.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Level 3 has the most trains of the shipped levels.
+constexpr int kLevel = 3;
+constexpr size_t kTrains = 4;
+constexpr size_t kSteps = 3000;
+
+void BM_SimStep(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::Engine engine;
+        engine::Random::Seed(1);
+        game::GameLayers::ConfigurePhysics();
+        game::SceneTable::RegisterAll();
+        std::string error;
+        std::optional<engine::InputScript> script = engine::InputScript::Load(
+            std::string(TRAMVALE_TESTS) + "/replays/level03.jsonl", error);
+        if (!script) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(kLevel - 1));
+
+        // A step runs from the end of the input stage (or of the step before) to its
+        // end: every component's physics hook, then the Box2D step and its triggers.
+        std::vector<double> micros;
+        micros.reserve(kSteps);
+        bool measuring = false;
+        Clock::time_point begun;
+        engine::Engine::OnReadInput().Subscribe([&] {
+            script->PushDue(engine::Time::GameTime());
+            begun = Clock::now();
+        });
+        engine::Engine::OnFixedStepEnd().Subscribe([&] {
+            Clock::time_point now = Clock::now();
+            if (measuring && micros.size() < kSteps)
+                micros.push_back(std::chrono::duration<double, std::micro>(now - begun).count());
+            begun = now;
+        });
+        auto spawned = [] {
+            game::TrainSpawner* spawner = game::TrainSpawner::Instance();
+            return spawner ? spawner->Spawned().size() : 0;
+        };
+        while (spawned() < kTrains && engine::Time::GameTime() < 60)
+            engine.Frame(engine::HeadlessHost::kFrameSeconds);
+        measuring = true;
+        while (micros.size() < kSteps) engine.Frame(engine::HeadlessHost::kFrameSeconds);
+
+        std::sort(micros.begin(), micros.end());
+        state.counters["sim_step_p95_us"] = micros[micros.size() * 95 / 100];
+        state.counters["sim_step_max_us"] = micros.back();
+        state.counters["sim_step_trains"] = static_cast<double>(spawned());
+        game::LevelManager* level = game::LevelManager::Instance();
+        state.counters["sim_step_level_still_on"] = level && level->LevelActive() ? 1 : 0;
+    }
+}
+BENCHMARK(BM_SimStep)->Name("sim_steps")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

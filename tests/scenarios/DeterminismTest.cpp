@@ -1,0 +1,116 @@
+// Replays of the first three levels, stepped headless as the game steps them, hashed
+// every 50 physics steps and compared with the hashes stored for this toolchain.
+// TRAMVALE_UPDATE_GOLDEN=1 rewrites the stored file after a deliberate change.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/InputScript.h"
+#include "engine/random/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "game/core/GameLayers.h"
+#include "game/launch/RunReport.h"
+#include "game/level/SceneLoader.h"
+#include "game/scenes/SceneTable.h"
+#include "support/EngineFixture.h"
+#include "support/StateHash.h"
+
+namespace {
+
+// 80 s of 1/60 s frames; every 60 frames are exactly 50 fixed steps of 0.02 s.
+constexpr int kFrames = 80 * 60;
+constexpr int kFramesPerHash = 60;
+const std::string kGoldenFile = std::string(TRAMVALE_TESTS) + "/golden/determinism.json";
+
+std::string Toolchain() {
+#if defined(__clang__)
+    return std::string("clang ") + __clang_version__;
+#else
+    return std::string("gcc ") + __VERSION__;
+#endif
+}
+
+std::string Hex(uint64_t v) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));
+    return text;
+}
+
+struct Played {
+    std::vector<std::string> hashes;
+    std::string result;
+};
+
+class DeterminismTest : public testing_support::EngineFixture {
+protected:
+    // The game's own set-up for a headless run with seed 1 (the default).
+    Played Play(int level) {
+        RestartEngine();
+        engine::Random::Seed(1);
+        game::GameLayers::ConfigurePhysics();
+        game::SceneTable::RegisterAll();
+        std::string replay =
+            std::string(TRAMVALE_TESTS) + "/replays/level0" + std::to_string(level) + ".jsonl";
+        std::string error;
+        std::optional<engine::InputScript> script = engine::InputScript::Load(replay, error);
+        EXPECT_TRUE(script) << error;
+        engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(level - 1));
+        Played played;
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            if (script) script->PushDue(engine::Time::GameTime());
+            Frame();
+            if (frame % kFramesPerHash == 0)
+                played.hashes.push_back(Hex(testing_support::StateHash::OfLevel()));
+        }
+        played.result = game::RunReport::Collect()["result"].dump();
+        return played;
+    }
+};
+
+// What each replay did when it was recorded from the running game.
+struct Case {
+    int level;
+    const char* result;
+};
+constexpr Case kCases[] = {{1, "\"Success\""}, {2, "\"Success\""}, {3, "\"Crashed\""}};
+
+TEST_F(DeterminismTest, ReplaysHashAsStoredForThisToolchain) {
+    nlohmann::json golden;
+    if (std::ifstream in(kGoldenFile); in) golden = nlohmann::json::parse(in, nullptr, false);
+    bool update = std::getenv("TRAMVALE_UPDATE_GOLDEN") != nullptr;
+    if (!update && (!golden.is_object() || golden.value("toolchain", "") != Toolchain()))
+        GTEST_SKIP() << kGoldenFile << " holds hashes of another toolchain ("
+                     << (golden.is_object() ? golden.value("toolchain", "?") : "unreadable")
+                     << "); this one is " << Toolchain();
+    nlohmann::json fresh = {{"toolchain", Toolchain()}, {"levels", nlohmann::json::object()}};
+    for (const Case& c : kCases) {
+        Played played = Play(c.level);
+        EXPECT_EQ(played.result, c.result) << "level " << c.level << " no longer plays its replay";
+        std::string name = "level0" + std::to_string(c.level);
+        fresh["levels"][name] = played.hashes;
+        if (update) continue;
+        std::vector<std::string> stored = golden["levels"].value(name, std::vector<std::string>{});
+        ASSERT_EQ(stored.size(), played.hashes.size()) << name;
+        for (size_t i = 0; i < stored.size(); ++i)
+            ASSERT_EQ(stored[i], played.hashes[i])
+                << name << " first differs after " << (i + 1) * 50 << " steps";
+    }
+    if (update) std::ofstream(kGoldenFile) << fresh.dump(1) << "\n";
+}
+
+TEST_F(DeterminismTest, TheSameReplayTwiceInOneProcessHashesAlike) {
+    Played first = Play(3);
+    Played second = Play(3);
+    EXPECT_EQ(first.hashes, second.hashes);
+    // The hashes follow the game: a run that moves differs from step to step.
+    EXPECT_NE(first.hashes.front(), first.hashes.back());
+}
+
+}  // namespace
