@@ -36,7 +36,12 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
         };
         double t, x, y;
         if (!number_of("t", t) || !number_of("x", x) || !number_of("y", y)) return std::nullopt;
-        std::string type = step.value("type", std::string());
+        // A text field holding anything else is refused (reading it would throw).
+        auto text_of = [&step](const char* field, const char* absent) {
+            if (!step.contains(field)) return std::string(absent);
+            return step[field].is_string() ? step[field].get<std::string>() : std::string();
+        };
+        std::string type = text_of("type", "");
         Input::Kind kind;
         if (type == "down")
             kind = Input::Kind::Down;
@@ -52,7 +57,12 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
             error = at + "t: goes back in time";
             return std::nullopt;
         }
-        bool screen = step.value("space", std::string("world")) == "screen";
+        std::string space = text_of("space", "world");
+        if (space != "world" && space != "screen") {
+            error = at + "space: expected \"world\" or \"screen\"";
+            return std::nullopt;
+        }
+        bool screen = space == "screen";
         script.steps.push_back({t, kind, {static_cast<float>(x), static_cast<float>(y)}, screen});
     }
     return script;

@@ -1,5 +1,7 @@
 #include "game/level/LevelFile.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <set>
 #include <stdexcept>
@@ -22,9 +24,15 @@ struct Refusal : std::runtime_error {
         : std::runtime_error(field + ": " + reason) {}
 };
 
+// Far beyond any field, and still a track that samples into a sane number of points.
+constexpr double kFarthest = 1000;
+
 engine::Vec2 ReadPoint(const json& value, const std::string& field) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
         throw Refusal(field, "expected [x, y]");
+    for (const json& v : value)
+        if (std::abs(v.get<double>()) > kFarthest)
+            throw Refusal(field, v.dump() + " lies outside -1000..1000");
     return {value[0].get<float>(), value[1].get<float>()};
 }
 
@@ -94,9 +102,20 @@ float ReadPositive(const json& value, const std::string& field) {
     return value.get<float>();
 }
 
+// Whole numbers are read as 64 bits first, so a huge one is refused, not wrapped.
+bool IsCount(const json& value, int least, int most) {
+    if (!value.is_number_integer()) return false;
+    if (value.is_number_unsigned()) return value.get<uint64_t>() <= static_cast<uint64_t>(most);
+    return value.get<int64_t>() >= least && value.get<int64_t>() <= most;
+}
+
+// Counts of things the game makes (seconds, passengers, stations) stay well inside int.
+constexpr int kMostCount = 1000000;
+
 int ReadCount(const json& value, const std::string& field, int least) {
-    if (!value.is_number_integer() || value.get<int>() < least)
-        throw Refusal(field, "expected a whole number of at least " + std::to_string(least));
+    if (!IsCount(value, least, kMostCount))
+        throw Refusal(field, "expected a whole number from " + std::to_string(least) + " to " +
+                                 std::to_string(kMostCount));
     return value.get<int>();
 }
 
@@ -203,8 +222,8 @@ std::optional<LevelData> LevelFile::Parse(const json& document, const std::strin
             }
             if (stations.contains("passengers")) {
                 const json& range = stations["passengers"];
-                if (!range.is_array() || range.size() != 2 || !range[0].is_number_integer() ||
-                    !range[1].is_number_integer() || range[0].get<int>() < 1 || range[0] > range[1])
+                if (!range.is_array() || range.size() != 2 || !IsCount(range[0], 1, kMostCount) ||
+                    !IsCount(range[1], 1, kMostCount) || range[0] > range[1])
                     throw Refusal("stations.passengers",
                                   "expected [min, max] whole numbers with 1 <= min <= max");
                 level.passengers = {range[0].get<int>(), range[1].get<int>()};

@@ -1,6 +1,7 @@
 #include "game/services/LocalGameService.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -103,13 +104,27 @@ std::optional<CloudValues> LocalGameService::Read(const std::filesystem::path& f
     if (document.is_discarded()) return refuse("not valid JSON");
     if (!document.is_object()) return refuse("not a JSON object");
     CloudValues values;
+    // A field of the wrong kind is refused, never converted: a throw would end the
+    // game, and a narrowed number would be someone's progress changed.
+    auto integer = [](const nlohmann::json& entry, const char* field, int64_t absent, int64_t least,
+                      int64_t most) -> std::optional<int64_t> {
+        if (!entry.contains(field)) return absent;
+        const nlohmann::json& v = entry[field];
+        if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<uint64_t>() > INT64_MAX))
+            return std::nullopt;
+        int64_t n = v.get<int64_t>();
+        if (n < least || n > most) return std::nullopt;
+        return n;
+    };
     for (const auto& [key, entry] : document.items()) {
-        if (!entry.is_object() || !entry.contains("value") || !entry["value"].is_number_integer())
-            return refuse(key + ": value: not an integer");
-        int policy = entry.value("policy", 1);
-        if (policy < 0 || policy > 2) return refuse(key + ": policy: not 0, 1 or 2");
-        values[key] = {entry["value"].get<int>(), static_cast<MergePolicy>(policy),
-                       entry.value("writtenAt", int64_t{0})};
+        if (!entry.is_object() || !entry.contains("value")) return refuse(key + ": value: missing");
+        auto value = integer(entry, "value", 0, INT32_MIN, INT32_MAX);
+        if (!value) return refuse(key + ": value: not a 32-bit integer");
+        auto policy = integer(entry, "policy", 1, 0, 2);
+        if (!policy) return refuse(key + ": policy: not 0, 1 or 2");
+        auto writtenAt = integer(entry, "writtenAt", 0, INT64_MIN, INT64_MAX);
+        if (!writtenAt) return refuse(key + ": writtenAt: not an integer");
+        values[key] = {static_cast<int>(*value), static_cast<MergePolicy>(*policy), *writtenAt};
     }
     return values;
 }

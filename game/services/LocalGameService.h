@@ -33,9 +33,11 @@ public:
 
     static constexpr const char* kFileName = "cloud_save.json";
 
-private:
-    // None when the file exists but cannot be read as a cloud save (logged).
+    // None when the file exists but cannot be read as a cloud save (logged); no file
+    // reads as an empty save.
     static std::optional<CloudValues> Read(const std::filesystem::path& file);
+
+private:
     static void Merge(CloudValues& into, const CloudValues& from);
 
     std::filesystem::path file;

@@ -64,6 +64,9 @@ TEST(LevelFile, RefusesABrokenRuleNamingFileFieldAndReason) {
          "bad.json: tracks[0].handles: expected null or one [in, out] per point"},
         {"id", 7, "bad.json: tracks[0].id: expected a non-empty text"},
         {"closed", "yes", "bad.json: tracks[0].closed: expected true or false"},
+        // Numbers the game cannot hold: refused, never wrapped or overflowed.
+        {"points", json::array({{0, 0}, {1e300, 1}}),
+         "bad.json: tracks[0].points[1]: 1e+300 lies outside -1000..1000"},
     };
     for (const Bad& c : cases) {
         json track = GoodTrack();
@@ -73,6 +76,10 @@ TEST(LevelFile, RefusesABrokenRuleNamingFileFieldAndReason) {
         EXPECT_EQ(error, c.expected);
     }
     std::string error;
+    json wrapping = Level(GoodTrack());
+    wrapping["timed"] = {{"seconds", 4294967297}};
+    EXPECT_FALSE(game::LevelFile::Parse(wrapping, "bad.json", error));
+    EXPECT_EQ(error, "bad.json: timed.seconds: expected a whole number from 1 to 1000000");
     json twice = {{"tracks", {GoodTrack(), GoodTrack()}}};
     EXPECT_FALSE(game::LevelFile::Parse(twice, "bad.json", error));
     EXPECT_EQ(error, "bad.json: tracks[1].id: 'A' is used twice");

@@ -90,16 +90,28 @@ TEST_F(CloudSaveTest, TwoInstallationsSharingACloudConverge) {
     }
 }
 
+// Files another program (or a fuzzer) could leave; reading one as a save must neither
+// throw nor take a wrong value.
 TEST_F(CloudSaveTest, AnUnreadableCloudSaveIsIgnoredAndNeverOverwritten) {
-    fs::create_directories(root / "cloud");
-    const std::string damaged = "{\"level1\": {\"value\": 3, \"pol";
-    std::ofstream(root / "cloud" / game::LocalGameService::kFileName) << damaged;
-    Start("phone");
-    EXPECT_EQ(SaveManager::Load("level1"), 0);
-    SaveManager::Save("level1", 1);
-    Settle();
-    EXPECT_EQ(SaveManager::Load("level1"), 1) << "the device copy still works";
-    EXPECT_EQ(CloudText(), damaged);
+    const std::string kDamaged[] = {
+        R"({"level1": {"value": 3, "pol)",
+        R"({"level1": {"value": 3, "policy": "Highest"}})",
+        R"({"level1": {"value": 3, "writtenAt": "yesterday"}})",
+        R"({"level1": {"value": 99999999999}})",
+    };
+    for (const std::string& damaged : kDamaged) {
+        SCOPED_TRACE(damaged);
+        fs::remove_all(root);
+        fs::create_directories(root / "cloud");
+        std::ofstream(root / "cloud" / game::LocalGameService::kFileName) << damaged;
+        Start("phone");
+        EXPECT_EQ(SaveManager::Load("level1"), 0);
+        SaveManager::Save("level1", 1);
+        Settle();
+        EXPECT_EQ(SaveManager::Load("level1"), 1) << "the device copy still works";
+        EXPECT_EQ(CloudText(), damaged);
+        Quit();
+    }
 }
 
 TEST_F(CloudSaveTest, WithoutSignInNothingReachesTheCloud) {

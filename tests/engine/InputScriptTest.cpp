@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/input/InputScript.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Write(const std::string& text) {
+    fs::path file =
+        fs::temp_directory_path() / ("tramvale-input-" + std::to_string(::getpid()) + ".jsonl");
+    std::ofstream(file) << text;
+    return file;
+}
+
+TEST(InputScript, ReadsEveryKindOfStepInBothSpaces) {
+    std::string error;
+    auto script = engine::InputScript::Load(
+        Write("{\"t\":1,\"type\":\"down\",\"x\":2,\"y\":-3}\n\n"
+              "{\"t\":1.5,\"type\":\"move\",\"x\":640,\"y\":360,\"space\":\"screen\"}\n"
+              "{\"t\":1.5,\"type\":\"up\",\"x\":0,\"y\":0,\"space\":\"world\"}\n"),
+        error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->Steps().size(), 3u);
+    EXPECT_EQ(script->Steps()[0].kind, engine::Input::Kind::Down);
+    EXPECT_FALSE(script->Steps()[0].screen);
+    EXPECT_TRUE(script->Steps()[1].screen);
+    EXPECT_EQ(script->Steps()[2].kind, engine::Input::Kind::Up);
+}
+
+// Each broken line is refused with its line and field; none may throw.
+TEST(InputScript, RefusesABrokenLineNamingLineAndField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[1, 2]", "line 1: not a JSON object"},
+        {"{\"type\":\"down\",\"x\":0,\"y\":0}", "line 1: t: expected a number"},
+        {"{\"t\":1,\"type\":\"tap\",\"x\":0,\"y\":0}",
+         "line 1: type: expected \"down\", \"move\" or \"up\""},
+        // The last of two "type" fields wins, and here it is a number (found by fuzzing).
+        {"{\"t\":1,\"type\":\"up\",\"x\":0,\"type\":1.8,\"y\":0}",
+         "line 1: type: expected \"down\", \"move\" or \"up\""},
+        {"{\"t\":1,\"type\":\"up\",\"x\":0,\"y\":0,\"space\":7}",
+         "line 1: space: expected \"world\" or \"screen\""},
+        {"{\"t\":2,\"type\":\"down\",\"x\":0,\"y\":0}\n{\"t\":1,\"type\":\"up\",\"x\":0,\"y\":0}",
+         "line 2: t: goes back in time"},
+    };
+    for (const auto& [text, reason] : cases) {
+        fs::path file = Write(text);
+        std::string error;
+        EXPECT_FALSE(engine::InputScript::Load(file, error)) << text;
+        EXPECT_EQ(error, file.string() + ": " + reason);
+        fs::remove(file);
+    }
+}
+
+}  // namespace
