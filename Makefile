@@ -10,7 +10,7 @@ PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libbo
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: deps configure build play test bench check format tidy clean
+.PHONY: deps configure build play test bench check fuzz soak format tidy clean
 
 deps:
 	@missing="$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done)"; \
@@ -41,6 +41,20 @@ bench: build
 check:
 	$(MAKE) test PRESET=asan
 
+# Every fuzz target for FUZZ_SECONDS each (all at once), built with clang and libFuzzer.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@[ -f build-fuzz/build.ninja ] || cmake --preset fuzz
+	cmake --build --preset fuzz
+	tools/fuzz.sh $(FUZZ_SECONDS)
+
+# The seeded stand-in player through levels 1-3 for SOAK_MINUTES under ASan and UBSan.
+SOAK_MINUTES ?= 2
+soak: deps
+	@[ -f build-asan/build.ninja ] || cmake --preset asan
+	cmake --build --preset asan --target tramvale_soak
+	./build-asan/tools/soak/tramvale_soak --minutes $(SOAK_MINUTES)
+
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
@@ -48,4 +62,4 @@ tidy: configure
 	git ls-files 'engine/*.cpp' 'game/*.cpp' | xargs clang-tidy -p $(BUILD_DIR) --quiet
 
 clean:
-	rm -rf build build-debug build-asan
+	rm -rf build build-debug build-asan build-fuzz

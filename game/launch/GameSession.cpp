@@ -18,24 +18,19 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
-#include "game/audio/SoundManager.h"
 #include "game/core/GameLayers.h"
 #include "game/core/SaveLogsToFile.h"
 #include "game/launch/InputRecorder.h"
 #include "game/launch/PlayBot.h"
 #include "game/launch/RunReport.h"
 #include "game/launch/RunTrace.h"
-#include "game/level/GameModeManager.h"
+#include "game/launch/SavesOpen.h"
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
 #include "game/level/SceneLoader.h"
-#include "game/save/EndlessModeLevelSave.h"
 #include "game/save/SaveManager.h"
-#include "game/save/SettingsSave.h"
-#include "game/save/TimedModeLevelSave.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/TrackBuilder.h"
-#include "game/services/SDKManager.h"
 #include "game/track/LevelTrack.h"
 #include "game/track/Path.h"
 
@@ -92,30 +87,6 @@ struct Screenshot {
         taken = true;
         engine::RenderSystem::SaveScreenshot(path, error);
     }
-};
-
-// The records of a run, loaded at its start; on every way out the store is closed, so
-// the next run (maybe in another data folder) starts from the files again.
-struct SavesOpen {
-    explicit SavesOpen(const std::string& cloudDir) {
-        SDKManager::SetCloudFolder(cloudDir);
-        SettingsSave::Init();
-        SaveManager::Initialize();
-        EndlessModeLevelSave::Initialize();
-        TimedModeLevelSave::Initialize();
-        GameModeManager::Load();
-        // Until the menus exist, the start-up signs in as the menu would.
-        SDKManager::InitializeGameService(SaveManager::LoadLocal("autoSignin", true));
-    }
-    ~SavesOpen() {
-        SDKManager::Reset();  // finishes the uploads asked for
-        TimedModeLevelSave::Reset();
-        EndlessModeLevelSave::Reset();
-        SoundManager::Reset();
-        SaveManager::Reset();
-    }
-    SavesOpen(const SavesOpen&) = delete;
-    SavesOpen& operator=(const SavesOpen&) = delete;
 };
 
 }  // namespace
