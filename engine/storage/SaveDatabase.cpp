@@ -3,18 +3,24 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <string>
 #include <system_error>
 
 namespace engine {
 namespace {
 
-constexpr const char* kSchema =
-    "PRAGMA journal_mode=WAL;"
-    "PRAGMA synchronous=FULL;"
-    "CREATE TABLE IF NOT EXISTS local(key TEXT PRIMARY KEY, type TEXT NOT NULL, "
-    "value TEXT NOT NULL);"
-    "CREATE TABLE IF NOT EXISTS cloud(key TEXT PRIMARY KEY, policy INTEGER NOT NULL, "
-    "value INTEGER NOT NULL, written_at INTEGER NOT NULL);";
+// The two tables as SQLite keeps their text in sqlite_master (after "CREATE TABLE ").
+constexpr const char* kLocalTable =
+    "local(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT NOT NULL)";
+constexpr const char* kCloudTable =
+    "cloud(key TEXT PRIMARY KEY, policy INTEGER NOT NULL, value INTEGER NOT NULL, "
+    "written_at INTEGER NOT NULL)";
+
+std::string Schema() {
+    return std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;") +
+           "CREATE TABLE IF NOT EXISTS " + kLocalTable + ";" + "CREATE TABLE IF NOT EXISTS " +
+           kCloudTable + ";";
+}
 
 // A prepared statement that finalizes itself; keys and values are always bound.
 class Statement {
@@ -48,6 +54,28 @@ bool IntegrityOk(sqlite3* db) {
     return check.Ok() && check.Step() == SQLITE_ROW && check.Text(0) == "ok";
 }
 
+// A sound database is still not a save unless all it holds is our tables as we make
+// them (one may be missing yet: another copy of the game may be making them): a
+// renamed column would fail every write, a trigger could drop what is written.
+bool ShapeOk(sqlite3* db) {
+    Statement objects(db, "SELECT type, name, sql FROM sqlite_master;");
+    const std::string ours[][3] = {
+        {"table", "cloud", std::string("CREATE TABLE ") + kCloudTable},
+        {"table", "local", std::string("CREATE TABLE ") + kLocalTable},
+        {"index", "sqlite_autoindex_cloud_1", ""},
+        {"index", "sqlite_autoindex_local_1", ""},
+    };
+    int status = SQLITE_ROW;
+    while ((status = objects.Step()) == SQLITE_ROW) {
+        bool known = false;
+        for (const auto& row : ours)
+            known |=
+                objects.Text(0) == row[0] && objects.Text(1) == row[1] && objects.Text(2) == row[2];
+        if (!known) return false;
+    }
+    return status == SQLITE_DONE;
+}
+
 std::filesystem::path AsidePath(const std::filesystem::path& path) {
     auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                        std::chrono::system_clock::now().time_since_epoch())
@@ -69,13 +97,18 @@ sqlite3* SaveDatabase::OpenChecked(const std::filesystem::path& path, bool& dama
                                    std::string& error) {
     sqlite3* db = nullptr;
     int status = sqlite3_open(path.c_str(), &db);
+    damaged = false;
     if (status == SQLITE_OK) {
         // Another copy of the game may be writing; wait for it rather than give up.
         sqlite3_busy_timeout(db, 5000);
-        status = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+        // The first read tells garbage from a busy file. The checks come before anything
+        // is written, so a file moved aside is kept exactly as it was found.
+        status = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+        damaged = status == SQLITE_OK && (!IntegrityOk(db) || !ShapeOk(db));
+        if (status == SQLITE_OK && !damaged)
+            status = sqlite3_exec(db, Schema().c_str(), nullptr, nullptr, nullptr);
     }
-    damaged = status == SQLITE_NOTADB || status == SQLITE_CORRUPT ||
-              (status == SQLITE_OK && !IntegrityOk(db));
+    damaged |= status == SQLITE_NOTADB || status == SQLITE_CORRUPT;
     if (status == SQLITE_OK && !damaged) return db;
     error = path.string() + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(status));
     sqlite3_close(db);

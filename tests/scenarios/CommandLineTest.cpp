@@ -112,6 +112,27 @@ TEST_F(CommandLineTest, ARecordedRunReplaysToTheSameResult) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("line 1: type"), std::string::npos);
 }
 
+// The stand-in player draws from its own generator, so the game's numbers, and with
+// them the whole run, come back when its recorded input is played without it.
+TEST_F(CommandLineTest, TheStandInPlayersRecordingReplaysItsRun) {
+    fs::path record = folder / "bot.jsonl", first = folder / "bot.json",
+             second = folder / "replay.json";
+    ASSERT_EQ(RunTramvale({"--headless", "--level", "3", "--bot", "60", "--run-seconds", "30",
+                           "--record", record.string(), "--report", first.string()}),
+              0);
+    ASSERT_EQ(RunTramvale({"--headless", "--level", "3", "--input", record.string(),
+                           "--run-seconds", "30", "--report", second.string()}),
+              0);
+    nlohmann::json a = nlohmann::json::parse(std::ifstream(first));
+    nlohmann::json b = nlohmann::json::parse(std::ifstream(second));
+    EXPECT_EQ(a, b);
+    std::ifstream in(record);
+    int downs = 0;
+    for (std::string line; std::getline(in, line);)
+        downs += line.find("\"down\"") != std::string::npos;
+    EXPECT_GE(downs, 10) << "the stand-in player taps and drags every second or two";
+}
+
 TEST_F(CommandLineTest, TheStoredSolutionWinsLevelOneWithThreeStarsAndTheyAreKept) {
     fs::path report = folder / "solution.json";
     std::string data = (folder / "data").string();

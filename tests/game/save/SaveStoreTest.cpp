@@ -11,6 +11,8 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/DataFolder.h"
 #include "engine/storage/SaveDatabase.h"
@@ -124,27 +126,58 @@ TEST_F(SaveStoreTest, PoliciesDecideWhatIsKeptAcrossRestarts) {
     EXPECT_EQ(dump["cloud"]["winStreak"]["policy"], "Latest");
 }
 
+// Garbage, and sound SQLite files that are not our save (the renamed column was found
+// by fuzzing: every write failed and nothing was kept).
 TEST_F(SaveStoreTest, ADamagedDatabaseIsMovedAsideAndTheGameStartsFresh) {
-    Restart();
-    fs::create_directories(folder);
     std::string garbage(4096, '\0');
     for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>(i * 7919 % 251);
-    std::ofstream(folder / "save.db", std::ios::binary) << garbage;
+    const std::string kOurTables =
+        "CREATE TABLE local(key TEXT PRIMARY KEY, type TEXT NOT NULL, value TEXT NOT NULL);"
+        "CREATE TABLE cloud(key TEXT PRIMARY KEY, policy INTEGER NOT NULL, value INTEGER NOT "
+        "NULL, written_at INTEGER NOT NULL);";
+    const std::pair<const char*, std::string> kNotOurs[] = {
+        {"a column renamed",
+         "CREATE TABLE local(key TEXT PRIMARY KEY, type TEXT NOT NULL, walue TEXT NOT NULL);"},
+        {"a trigger that drops writes",
+         kOurTables +
+             "CREATE TRIGGER drop_all AFTER INSERT ON local BEGIN DELETE FROM local; END;"},
+    };
+    std::vector<std::pair<std::string, std::string>> files = {{"garbage", garbage}};
+    for (const auto& [what, sql] : kNotOurs) {
+        fs::path scratch =
+            fs::temp_directory_path() / ("tramvale-shape-" + std::to_string(::getpid()));
+        fs::remove(scratch);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(scratch.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << what;
+        sqlite3_close(db);
+        std::ifstream in(scratch, std::ios::binary);
+        files.emplace_back(what, std::string(std::istreambuf_iterator<char>(in), {}));
+        fs::remove(scratch);
+    }
+    for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(what);
+        Restart();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(folder / "save.db", std::ios::binary) << bytes;
 
-    std::string warning, error;
-    auto database = engine::SaveDatabase::Open(folder / "save.db", warning, error);
-    ASSERT_TRUE(database) << error;
-    EXPECT_TRUE(database->PutLocal("tutorial", {"bool", "true"}));
-    database.reset();
+        std::string warning, error;
+        auto database = engine::SaveDatabase::Open(folder / "save.db", warning, error);
+        ASSERT_TRUE(database) << error;
+        EXPECT_TRUE(database->PutLocal("tutorial", {"bool", "true"}));
+        database.reset();
 
-    fs::path aside;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().starts_with("save.db.corrupt-")) aside = entry.path();
-    ASSERT_FALSE(aside.empty()) << "the damaged file is kept";
-    EXPECT_NE(warning.find(aside.string()), std::string::npos) << warning;
-    std::ifstream kept(aside, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), garbage);
-    EXPECT_EQ(SaveManager::LoadLocal("tutorial", false), true) << "the fresh store works";
+        fs::path aside;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().starts_with("save.db.corrupt-"))
+                aside = entry.path();
+        ASSERT_FALSE(aside.empty()) << "the damaged file is kept";
+        EXPECT_NE(warning.find(aside.string()), std::string::npos) << warning;
+        std::ifstream kept(aside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), bytes);
+        EXPECT_EQ(SaveManager::LoadLocal("tutorial", false), true) << "the fresh store works";
+    }
 }
 
 TEST_F(SaveStoreTest, ADatabaseBusyInAnotherCopyOfTheGameIsWaitedForNotMovedAside) {
