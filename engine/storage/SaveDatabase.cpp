@@ -49,8 +49,10 @@ private:
     sqlite3_stmt* stmt = nullptr;
 };
 
+// The full check: a save is a few pages, and the quick one passes some damaged
+// indexes that then fail every write.
 bool IntegrityOk(sqlite3* db) {
-    Statement check(db, "PRAGMA quick_check;");
+    Statement check(db, "PRAGMA integrity_check;");
     return check.Ok() && check.Step() == SQLITE_ROW && check.Text(0) == "ok";
 }
 
