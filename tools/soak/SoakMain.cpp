@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     {
         engine::Engine engine;
-        engine::Log::SetEchoLevel(engine::LogType::Error);
+        engine::Log::SetEchoLevel(engine::LogType::Exception);  // the listener prints the rest
         engine::Log::OnMessage().Subscribe([&failures](const engine::LogMessage& m) {
             if (m.type == engine::LogType::Log || m.type == engine::LogType::Warning) return;
             ++failures;
