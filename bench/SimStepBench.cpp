@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/core/GameLayers.h"
+#include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
 #include "game/level/SceneLoader.h"
 #include "game/level/TrainSpawner.h"
@@ -26,7 +27,6 @@ using Clock = std::chrono::steady_clock;
 
 // Level 3 has the most trains of the shipped levels.
 constexpr int kLevel = 3;
-constexpr size_t kTrains = 4;
 constexpr size_t kSteps = 3000;
 
 void BM_SimStep(benchmark::State& state) {
@@ -35,14 +35,17 @@ void BM_SimStep(benchmark::State& state) {
         engine::Random::Seed(1);
         game::GameLayers::ConfigurePhysics();
         game::SceneTable::RegisterAll();
+        const int scene = game::SceneLoader::FromLevelToScene(kLevel - 1);
         std::string error;
+        std::optional<game::LevelData> level =
+            game::LevelFile::Load(game::SceneTable::LevelFileOf(scene), error);
         std::optional<engine::InputScript> script = engine::InputScript::Load(
             std::string(TRAMVALE_TESTS) + "/replays/level03.jsonl", error);
-        if (!script) {
+        if (!level || !script) {
             state.SkipWithError(error.c_str());
             return;
         }
-        engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(kLevel - 1));
+        engine::SceneManager::LoadScene(scene);
 
         // A step runs from the end of the input stage (or of the step before) to its
         // end: every component's physics hook, then the Box2D step and its triggers.
@@ -64,7 +67,7 @@ void BM_SimStep(benchmark::State& state) {
             game::TrainSpawner* spawner = game::TrainSpawner::Instance();
             return spawner ? spawner->Spawned().size() : 0;
         };
-        while (spawned() < kTrains && engine::Time::GameTime() < 60)
+        while (spawned() < level->trains.size() && engine::Time::GameTime() < 60)
             engine.Frame(engine::HeadlessHost::kFrameSeconds);
         measuring = true;
         while (micros.size() < kSteps) engine.Frame(engine::HeadlessHost::kFrameSeconds);
@@ -73,8 +76,8 @@ void BM_SimStep(benchmark::State& state) {
         state.counters["sim_step_p95_us"] = micros[micros.size() * 95 / 100];
         state.counters["sim_step_max_us"] = micros.back();
         state.counters["sim_step_trains"] = static_cast<double>(spawned());
-        game::LevelManager* level = game::LevelManager::Instance();
-        state.counters["sim_step_level_still_on"] = level && level->LevelActive() ? 1 : 0;
+        game::LevelManager* manager = game::LevelManager::Instance();
+        state.counters["sim_step_level_still_on"] = manager && manager->LevelActive() ? 1 : 0;
     }
 }
 BENCHMARK(BM_SimStep)->Name("sim_steps")->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -31,7 +31,6 @@
 #include "game/save/SaveManager.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/TrackBuilder.h"
-#include "game/track/LevelTrack.h"
 #include "game/track/Path.h"
 
 namespace game {
@@ -104,15 +103,10 @@ int GameSession::DumpTracks(const LaunchOptions& options) {
         TrackBuilder::Build(*level);
     }
     nlohmann::json tracks = nlohmann::json::array();
-    engine::Scene& scene = engine::SceneManager::ActiveScene();
-    for (size_t i = 0; i < scene.RootCount(); ++i) {
-        engine::SceneObject& object = scene.Root(i);
-        LevelTrack* id = object.GetComponent<LevelTrack>();
-        Path* path = object.GetComponent<Path>();
-        if (!id || !path) continue;
+    for (const auto& [id, path] : TrackBuilder::TracksOf(engine::SceneManager::ActiveScene())) {
         nlohmann::json points = nlohmann::json::array();
         for (const engine::Vec3& p : path->GetPathPoints().ToList()) points.push_back({p.x, p.y});
-        tracks.push_back({{"id", id->Id}, {"points", std::move(points)}});
+        tracks.push_back({{"id", id}, {"points", std::move(points)}});
     }
     std::printf("%s\n", nlohmann::json{{"tracks", tracks}}.dump().c_str());
     return 0;

@@ -9,7 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/level/TrainSpawner.h"
-#include "game/track/LevelTrack.h"
+#include "game/scenes/TrackBuilder.h"
 #include "game/track/Path.h"
 #include "game/track/PathPoints.h"
 #include "game/vehicles/Train.h"
@@ -77,13 +77,8 @@ Train* PlayBot::AnyTrain() {
 
 bool PlayBot::PointOnAnotherTrack(const Train& train, engine::Vec2& point) {
     std::vector<Path*> tracks;
-    engine::Scene& scene = engine::SceneManager::ActiveScene();
-    for (size_t i = 0; i < scene.RootCount(); ++i) {
-        engine::SceneObject& object = scene.Root(i);
-        Path* path = object.GetComponent<Path>();
-        if (path && object.GetComponent<LevelTrack>() && path != train.CurrentPath())
-            tracks.push_back(path);
-    }
+    for (const auto& [id, path] : TrackBuilder::TracksOf(engine::SceneManager::ActiveScene()))
+        if (path != train.CurrentPath()) tracks.push_back(path);
     if (tracks.empty()) return false;
     Path* track = tracks[static_cast<size_t>(Unit() * static_cast<float>(tracks.size()))];
     PathPoints& points = track->GetPathPoints();

@@ -23,7 +23,6 @@
 #include "game/templates/RouteTemplates.h"
 #include "game/templates/StationTemplates.h"
 #include "game/templates/TrainTemplates.h"
-#include "game/track/LevelTrack.h"
 #include "game/track/Path.h"
 
 namespace game {
@@ -39,15 +38,6 @@ TrainSpawner::SpawnFrom SpawnFromOf(SpawnEnd end) {
             return TrainSpawner::SpawnFrom::Both;
     }
     return TrainSpawner::SpawnFrom::Start;
-}
-
-std::map<std::string, Path*> TracksById(engine::Scene& scene) {
-    std::map<std::string, Path*> tracks;
-    for (size_t i = 0; i < scene.RootCount(); ++i) {
-        engine::SceneObject& root = scene.Root(i);
-        if (auto* id = root.GetComponent<LevelTrack>()) tracks[id->Id] = root.GetComponent<Path>();
-    }
-    return tracks;
 }
 
 }  // namespace
@@ -85,7 +75,8 @@ void LevelSceneBuilder::Build(const LevelData& level) {
 
     auto& spawner = manager.AddComponent<TrainSpawner>();
     spawner.SpawnTimeDelay = Range(level.spawnDelay.first, level.spawnDelay.second);
-    std::map<std::string, Path*> tracks = TracksById(engine::SceneManager::SceneForNewObjects());
+    auto built = TrackBuilder::TracksOf(engine::SceneManager::SceneForNewObjects());
+    std::map<std::string, Path*> tracks(built.begin(), built.end());
     for (const TrainData& train : level.trains) {
         TrainSpawner::TrainPathGroup group;
         group.Active = train.active;

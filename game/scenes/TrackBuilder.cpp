@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/curve/BezierPath.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameLayers.h"
 #include "game/effects/EndPointAnimator.h"
@@ -39,6 +40,17 @@ void TrackBuilder::Build(const LevelData& level) {
         track.Id = data.id;
         track.StationSide = data.stations;
     }
+}
+
+std::vector<std::pair<std::string, Path*>> TrackBuilder::TracksOf(engine::Scene& scene) {
+    std::vector<std::pair<std::string, Path*>> tracks;
+    for (size_t i = 0; i < scene.RootCount(); ++i) {
+        engine::SceneObject& root = scene.Root(i);
+        auto* id = root.GetComponent<LevelTrack>();
+        Path* path = root.GetComponent<Path>();
+        if (id && path) tracks.emplace_back(id->Id, path);
+    }
+    return tracks;
 }
 
 }  // namespace game
