@@ -3,14 +3,14 @@
 #include <functional>
 
 #include "engine/routine/Routine.h"
-#include "game/core/AutoInstanstiate.h"
+#include "game/core/AutoInstantiate.h"
 
 namespace game {
 
 // Calls an action later. The routines run on the persistent host, so an action
 // scheduled in one scene still runs after the next one has loaded. They cannot be
 // cancelled: test what the action touches for being alive.
-class DeferredFunctions : public AutoInstanstiate<DeferredFunctions> {
+class DeferredFunctions : public AutoInstantiate<DeferredFunctions> {
 public:
     using Action = std::function<void()>;
     using Check = std::function<bool()>;

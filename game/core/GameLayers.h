@@ -4,13 +4,15 @@ namespace game {
 
 // Physics layers of the game's objects.
 struct GameLayers {
-    static constexpr int Default = 0;
-    static constexpr int Vehicle = 8;
-    static constexpr int Track = 9;
-    // Drawn connector tracks: vehicles drive them, but drags never snap onto them.
-    static constexpr int Connector = 10;
-    static constexpr int Station = 11;
-    static constexpr int Passenger = 12;
+    enum : int {
+        Default = 0,
+        Vehicle = 8,
+        Track = 9,
+        // Drawn connector tracks: vehicles drive them, but drags never snap onto them.
+        Connector = 10,
+        Station = 11,
+        Passenger = 12,
+    };
 
     static constexpr unsigned Mask(int layer) { return 1u << layer; }
 

@@ -15,39 +15,39 @@ class WeightedRandomSelector {
 public:
     explicit WeightedRandomSelector(std::vector<T> array, int maxPossibleSameSelect = 3)
         : Array(std::move(array)),
-          probablity(Array.size(), maxPossibleSameSelect),
+          probability(Array.size(), maxPossibleSameSelect),
           threshold(maxPossibleSameSelect),
-          sumOfProbabililty(maxPossibleSameSelect * static_cast<int>(Array.size())) {}
+          sumOfProbability(maxPossibleSameSelect * static_cast<int>(Array.size())) {}
 
     T Select() {
-        int r = sumOfProbabililty > 0 ? engine::Random::Between(1, sumOfProbabililty) : 1;
+        int r = sumOfProbability > 0 ? engine::Random::Between(1, sumOfProbability) : 1;
         int chosen = -1;
         for (size_t i = 0; i < Array.size(); ++i) {
-            r -= probablity[i];
+            r -= probability[i];
             if (chosen < 0 && r <= 0) {
                 chosen = static_cast<int>(i);
-                if (probablity[i] > 0) {
-                    --probablity[i];
-                    --sumOfProbabililty;
+                if (probability[i] > 0) {
+                    --probability[i];
+                    --sumOfProbability;
                 }
             } else {
-                if (probablity[i] < threshold) {
-                    ++probablity[i];
-                    ++sumOfProbabililty;
+                if (probability[i] < threshold) {
+                    ++probability[i];
+                    ++sumOfProbability;
                 }
             }
         }
         return Array.empty() ? T{} : Array[chosen < 0 ? 0 : chosen];
     }
 
-    const std::vector<int>& Weights() const { return probablity; }
-    int Sum() const { return sumOfProbabililty; }
+    const std::vector<int>& Weights() const { return probability; }
+    int Sum() const { return sumOfProbability; }
 
 private:
     std::vector<T> Array;
-    std::vector<int> probablity;
+    std::vector<int> probability;
     int threshold;
-    int sumOfProbabililty;
+    int sumOfProbability;
 };
 
 }  // namespace game

@@ -163,7 +163,7 @@ int GameSession::Run(const LaunchOptions& options) {
         }
     }
     // Until the menus exist the game opens on the first level.
-    engine::SceneManager::LoadScene(options.startScene.value_or(SceneLoader::Level1_Index));
+    engine::SceneManager::LoadScene(options.startScene.value_or(SceneLoader::kLevel1Index));
 
     Screenshot screenshot{options.screenshotPath, options.screenshotAt, {}, false};
     std::optional<std::chrono::steady_clock::time_point> firstPresented;

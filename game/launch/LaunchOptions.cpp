@@ -112,9 +112,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             return refuse("--level: " + std::to_string(level) + " is outside 1..30");
         options.startScene = SceneLoader::FromLevelToScene(level - 1);
     }
-    if (tutorial) options.startScene = SceneLoader::Tutorial_Index;
-    if (menu) options.startScene = SceneLoader::MainMenu_Index;
-    if (!options.levelFile.empty()) options.startScene = SceneLoader::Level1_Index;
+    if (tutorial) options.startScene = SceneLoader::kTutorialIndex;
+    if (menu) options.startScene = SceneLoader::kMainMenuIndex;
+    if (!options.levelFile.empty()) options.startScene = SceneLoader::kLevel1Index;
     if (atOption->count()) options.screenshotAt = screenshotAt;
     if (atOption->count() && options.screenshotPath.empty())
         return refuse("--screenshot-at: needs --screenshot");

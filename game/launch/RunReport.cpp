@@ -29,7 +29,7 @@ double Rounded(double value) {
 int PassengersOn(Train& train) {
     int total = 0;
     if (TrainCarriageManager* carriages = train.CarriageManager())
-        for (int i = 0; i < carriages->CarraiageCount(); ++i)
+        for (int i = 0; i < carriages->CarriageCount(); ++i)
             total += carriages->GetCarriage(i)->TotalPassenger();
     return total;
 }
@@ -59,7 +59,7 @@ nlohmann::json RunReport::TrainState(Train& train) {
             {"position", {Rounded(at.x), Rounded(at.y)}},
             {"moving", train.IsMoving()},
             {"track", TrackName(train.CurrentPath())},
-            {"carriages", train.CarriageManager() ? train.CarriageManager()->CarraiageCount() : 0},
+            {"carriages", train.CarriageManager() ? train.CarriageManager()->CarriageCount() : 0},
             {"passengers", PassengersOn(train)}};
 }
 
@@ -92,7 +92,7 @@ nlohmann::json RunReport::Collect() {
         report["goal"] = progress->ScoreNeeded();
     }
     if (TimedModeLevelTimer* timer = TimedModeLevelTimer::Instance())
-        report["timeRemaining"] = Rounded(std::max(0.0f, timer->TimeRemaning()));
+        report["timeRemaining"] = Rounded(std::max(0.0f, timer->TimeRemaining()));
     return report;
 }
 

@@ -18,7 +18,7 @@ void LevelManager::Start() {
     if (TimedModeProgressManager* progress = TimedModeProgressManager::Instance())
         progress->OnGoalReached.Subscribe(*this, [this] { LevelGoalReached(); });
     if (TimedModeLevelTimer* timer = TimedModeLevelTimer::Instance())
-        timer->OnAllotedTimeOver.Subscribe(*this, [this] { Timeout(); });
+        timer->OnAllottedTimeOver.Subscribe(*this, [this] { Timeout(); });
     // The level list opens on the level last started (0 for the tutorial).
     SaveManager::SaveLocal(kLastPlayedLevelCode, SceneLoader::CurrentLevelIndex() + 1);
 }

@@ -8,17 +8,17 @@ namespace game {
 // A level's index is its scene's index minus 4 (level 1 is index 0).
 class SceneLoader {
 public:
-    static constexpr int LogoScene_Index = 1;
-    static constexpr int MainMenu_Index = 2;
-    static constexpr int Tutorial_Index = 3;
-    static constexpr int Level1_Index = 4;
+    static constexpr int kLogoSceneIndex = 1;
+    static constexpr int kMainMenuIndex = 2;
+    static constexpr int kTutorialIndex = 3;
+    static constexpr int kLevel1Index = 4;
 
     static int TotalScenes();
-    static int TotalLevels() { return TotalScenes() - Level1_Index; }
+    static int TotalLevels() { return TotalScenes() - kLevel1Index; }
     static int CurrentSceneIndex();
     static int CurrentLevelIndex() { return FromSceneToLevel(CurrentSceneIndex()); }
-    static constexpr int FromSceneToLevel(int sceneIndex) { return sceneIndex - Level1_Index; }
-    static constexpr int FromLevelToScene(int levelIndex) { return levelIndex + Level1_Index; }
+    static constexpr int FromSceneToLevel(int sceneIndex) { return sceneIndex - kLevel1Index; }
+    static constexpr int FromLevelToScene(int levelIndex) { return levelIndex + kLevel1Index; }
     static bool IsLastScene() { return CurrentSceneIndex() == TotalScenes() - 1; }
 
     // Replace the current scene; it is built before the next frame. OnLevelLoaded is

@@ -26,7 +26,7 @@ void SpawnObject::SpawnNow() {
     Instantiate();
     spawnTime = time.GetRandom();
     currentTime = 0;
-    if (!repeatingly) Active = false;
+    if (!repeating) Active = false;
 }
 
 void SpawnObject::Instantiate() {

@@ -24,7 +24,7 @@ public:
     Direction direction = Direction::Forward;
     Range time;
     bool SpawnAtStart = true;
-    bool repeatingly = false;
+    bool repeating = false;
     bool overrideSpeed = false;
     float speed = 0;
     bool Active = true;

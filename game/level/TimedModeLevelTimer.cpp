@@ -12,21 +12,21 @@ void TimedModeLevelTimer::TurnOff() {
 
 void TimedModeLevelTimer::Start() {
     if (!active) return;
-    timeRemaning = static_cast<float>(AllotedSeconds);
+    timeRemaining = static_cast<float>(AllottedSeconds);
     if (LevelManager* level = LevelManager::Instance())
         level->OnLevelOver.Subscribe(*this, [this](LevelResult) { active = false; });
-    halfTime = static_cast<float>(AllotedSeconds) * 0.5f;
-    HalfTimeChecker.emplace([this] { return timeRemaning <= halfTime; },
+    halfTime = static_cast<float>(AllottedSeconds) * 0.5f;
+    HalfTimeChecker.emplace([this] { return timeRemaining <= halfTime; },
                             [this] { OnHalfTimeRemaining.Raise(); });
-    Last5SecondChecker.emplace([this] { return timeRemaning <= 5; },
+    Last5SecondChecker.emplace([this] { return timeRemaining <= 5; },
                                [this] { On5SecondRemaining.Raise(); });
 }
 
 void TimedModeLevelTimer::Update() {
     if (!active) return;
-    timeRemaning -= engine::Time::DeltaTime();
-    if (timeRemaning <= 0) {
-        OnAllotedTimeOver.Raise();
+    timeRemaining -= engine::Time::DeltaTime();
+    if (timeRemaining <= 0) {
+        OnAllottedTimeOver.Raise();
         active = false;
         SetEnabled(false);
     }

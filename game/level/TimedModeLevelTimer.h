@@ -12,16 +12,16 @@ namespace game {
 // game is paused.
 class TimedModeLevelTimer : public Singleton<TimedModeLevelTimer> {
 public:
-    int AllotedSeconds = 120;
+    int AllottedSeconds = 120;
 
     bool Active() const { return active; }
-    float TimeRemaning() const { return timeRemaning; }
-    float CurrentTime() const { return static_cast<float>(AllotedSeconds) - timeRemaning; }
-    float TimeAlloted() const { return static_cast<float>(AllotedSeconds); }
+    float TimeRemaining() const { return timeRemaining; }
+    float CurrentTime() const { return static_cast<float>(AllottedSeconds) - timeRemaining; }
+    float TimeAllotted() const { return static_cast<float>(AllottedSeconds); }
     // The endless mode switches the timer off before it starts.
     void TurnOff();
 
-    engine::Event<> OnAllotedTimeOver;
+    engine::Event<> OnAllottedTimeOver;
     engine::Event<> OnHalfTimeRemaining;
     engine::Event<> On5SecondRemaining;
 
@@ -30,7 +30,7 @@ public:
 
 private:
     bool active = true;
-    float timeRemaning = 0;
+    float timeRemaining = 0;
     float halfTime = 0;
     std::optional<InvokeOnce> HalfTimeChecker;
     std::optional<InvokeOnce> Last5SecondChecker;

@@ -7,12 +7,12 @@
 
 namespace game {
 
-float TimedModeProgressManager::Progess() const {
+float TimedModeProgressManager::Progress() const {
     return static_cast<float>(std::max(0, score)) / static_cast<float>(passengerNeededToPass);
 }
 
 int TimedModeProgressManager::StarCount() const {
-    float progress = Progess();
+    float progress = Progress();
     if (progress >= 1) return 3;
     if (progress >= 0.8f) return 2;
     if (progress >= 0.6f) return 1;
@@ -43,7 +43,7 @@ void TimedModeProgressManager::Start() {
 void TimedModeProgressManager::PassengerEnteredTrain() {
     if (!active) return;
     ++score;
-    OnProgressChanged.Raise(Progess());
+    OnProgressChanged.Raise(Progress());
     if (score == passengerNeededToPass) OnGoalReached.Raise();
 }
 

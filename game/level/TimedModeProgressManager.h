@@ -13,7 +13,7 @@ public:
     bool Active() const { return active; }
     int Score() const { return score; }
     int ScoreNeeded() const { return passengerNeededToPass; }
-    float Progess() const;
+    float Progress() const;
     // 0 below 60 %, 1 from 60 %, 2 from 80 %, 3 at the goal.
     int StarCount() const;
 

@@ -21,7 +21,7 @@ void InfiniteVehiclePassengerCarrier::DelayedUpdate() {
 }
 
 // The endless-mode score arrives with the endless mode; the boarding is announced.
-void InfiniteVehiclePassengerCarrier::PassengerBoaredOnVehicle(Passenger* passenger) {
+void InfiniteVehiclePassengerCarrier::PassengerBoardedOnVehicle(Passenger* passenger) {
     OnPassengerBoarded.Raise(passenger);
 }
 

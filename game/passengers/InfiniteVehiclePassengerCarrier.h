@@ -15,7 +15,7 @@ public:
     void Init(GameColorType* color) override;
     void Deactivate() override;
     void DelayedUpdate() override;
-    void PassengerBoaredOnVehicle(Passenger* passenger) override;
+    void PassengerBoardedOnVehicle(Passenger* passenger) override;
 };
 
 }  // namespace game

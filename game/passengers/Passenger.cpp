@@ -24,7 +24,7 @@ void Passenger::Awake() {
 
 void Passenger::OnEnable() {
     active = true;
-    collision_Time = 0;
+    collisionTime = 0;
     for (engine::SpriteRenderer* s : {sprite, symbol}) {
         if (!s) continue;
         s->sortingLayer = OnStationLayer;
@@ -47,7 +47,7 @@ void Passenger::GetOnVehicle(VehiclePassengerCarrier* carrier) {
     engine::ObjectRef<VehiclePassengerCarrier> boarding(carrier);
     mover->StartMoving(carrier->Object());
     mover->OnComplete.Subscribe(*this, [this, boarding] {
-        if (VehiclePassengerCarrier* c = boarding.Get()) c->PassengerBoaredOnVehicle(this);
+        if (VehiclePassengerCarrier* c = boarding.Get()) c->PassengerBoardedOnVehicle(this);
         LeaveStation();
     });
     for (engine::SpriteRenderer* s : {sprite, symbol})
@@ -63,16 +63,16 @@ void Passenger::LeaveStation() {
 }
 
 void Passenger::OnTriggerEnter(engine::Collider2D&) {
-    if (active) collision_Time = 0;
+    if (active) collisionTime = 0;
 }
 
 void Passenger::OnTriggerStay(engine::Collider2D& other) {
     if (!active || !other.Object().CompareTag("Vehicle")) return;
-    if (collision_Time >= DieTimeThreshold) {
+    if (collisionTime >= kDieTimeThreshold) {
         Die();
         return;
     }
-    collision_Time += engine::Time::FixedDeltaTime();
+    collisionTime += engine::Time::FixedDeltaTime();
 }
 
 // The station hears of the death first, so a death that empties it is faded by its
@@ -93,9 +93,9 @@ void Passenger::FadeAndDespawn() {
 }
 
 engine::Routine Passenger::Fade(engine::ObjectRef<Passenger> self) {
-    for (float t = 0; self && t < FadeSeconds; t += engine::Time::DeltaTime()) {
-        if (self->sprite) self->sprite->tint.a = 1 - t / FadeSeconds;
-        if (self->symbol) self->symbol->tint.a = 1 - t / FadeSeconds;
+    for (float t = 0; self && t < kFadeSeconds; t += engine::Time::DeltaTime()) {
+        if (self->sprite) self->sprite->tint.a = 1 - t / kFadeSeconds;
+        if (self->symbol) self->symbol->tint.a = 1 - t / kFadeSeconds;
         co_await engine::wait::NextFrame();
     }
     if (Passenger* passenger = self.Get()) {

@@ -20,8 +20,8 @@ class VehiclePassengerCarrier;
 // under any vehicle that stays on it for a fifth of a second.
 class Passenger : public engine::Component, public ISpawnable {
 public:
-    static constexpr float DieTimeThreshold = 0.2f;
-    static constexpr float FadeSeconds = 2;
+    static constexpr float kDieTimeThreshold = 0.2f;
+    static constexpr float kFadeSeconds = 2;
 
     engine::SpriteRenderer* sprite = nullptr;
     engine::SpriteRenderer* symbol = nullptr;  // the colour's shape
@@ -54,7 +54,7 @@ private:
     MoveToTarget* mover = nullptr;
     engine::ObjectRef<Station> atStation;
     bool active = true;
-    float collision_Time = 0;
+    float collisionTime = 0;
     engine::SubscriptionId fadeSubscription = 0;
 };
 

@@ -23,7 +23,7 @@ Range PathStationSpawnSetting::SpawnRange() {
 
 float PathStationSpawnSetting::AddDistanceWithTime(float distance, float time) {
     PathPoints& points = GetPath()->GetPathPoints();
-    return points.ConverteDistanceToTime(points.ConverteTimeToDistance(time) + distance);
+    return points.ConvertDistanceToTime(points.ConvertTimeToDistance(time) + distance);
 }
 
 // 0.6 of track per passenger: half a unit each and a tenth between.

@@ -44,13 +44,13 @@ void PlaceStation::Place(Station& station) {
     Path* avoid = station.GetPath();
     StationArea area;
     for (int i = 0;; ++i) {
-        if (i >= MaxNullifyAvoidPath) avoid = nullptr;
+        if (i >= kMaxNullifyAvoidPath) avoid = nullptr;
         area = GetRandomArea(avoid);
         station.MaxPassengers = area.passengerCount;
         station.SpawnVerticalDirection = area.pathSettings->SpawnSide;
         station.MoveStationTo(area.pathSettings->GetPath(), area.stationStartPercent);
-        bool overlapping = station.IsOverlapingAnything();
-        if (i >= MaxPlaceAnywhere || !overlapping) break;
+        bool overlapping = station.IsOverlappingAnything();
+        if (i >= kMaxPlaceAnywhere || !overlapping) break;
     }
     station.UpdatePath(area.pathSettings->GetPath());
     station.SpawnPassengers();

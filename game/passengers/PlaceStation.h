@@ -18,8 +18,8 @@ class Station;
 // them, trying again until the new row overlaps nothing.
 class PlaceStation {
 public:
-    static constexpr int MaxNullifyAvoidPath = 500;
-    static constexpr int MaxPlaceAnywhere = 1000;
+    static constexpr int kMaxNullifyAvoidPath = 500;
+    static constexpr int kMaxPlaceAnywhere = 1000;
 
     struct StationArea {
         PathStationSpawnSetting* pathSettings = nullptr;

@@ -42,7 +42,7 @@ void Station::MoveStationTo(Path* path, float time) {
     }
     PathPoints& points = path->GetPathPoints();
     Object().transform.SetPosition(points.GetPointAtTime(time));
-    float d = points.ConverteTimeToDistance(time);
+    float d = points.ConvertTimeToDistance(time);
     float step = SpawnPassengerInDirection == Direction::Backward
                      ? -passengerSpawner->DistanceBetweenPassengers
                      : passengerSpawner->DistanceBetweenPassengers;
@@ -56,9 +56,9 @@ void Station::MoveStationTo(Path* path, float time) {
     if (n > 1) {
         for (int i = 0; i < n; ++i) outline[i + 1] = row[i].XY();
         outline[0] =
-            row[0].XY() + (row[0].XY() - row[1].XY()).Normalized() * StationEdgeCollider::Margin;
+            row[0].XY() + (row[0].XY() - row[1].XY()).Normalized() * StationEdgeCollider::kMargin;
         outline[n + 1] = row[n - 1].XY() + (row[n - 1].XY() - row[n - 2].XY()).Normalized() *
-                                               StationEdgeCollider::Margin;
+                                               StationEdgeCollider::kMargin;
         stationCollider->edgeCollider->SetPoints(outline.data(), outline.size());
     }
     engine::Vec3 along = points.GetDirectionAtTime(time);
@@ -67,8 +67,8 @@ void Station::MoveStationTo(Path* path, float time) {
     Object().transform.SetPosition(Object().transform.Position() + left * distanceFromPath);
 }
 
-bool Station::IsOverlapingAnything() {
-    return stationCollider && stationCollider->IsOverlapingAnything(Object());
+bool Station::IsOverlappingAnything() {
+    return stationCollider && stationCollider->IsOverlappingAnything(Object());
 }
 
 void Station::SpawnPassengers() {

@@ -49,7 +49,7 @@ public:
     void PassengerLeftStation();
     void PassengerDied(Passenger* passenger);
     void DespawnAllPassengers();
-    bool IsOverlapingAnything();
+    bool IsOverlappingAnything();
     int PassengersCount() const { return passengersCount; }
 
     engine::Event<> OnPassengerEnter;

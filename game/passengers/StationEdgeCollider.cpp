@@ -6,10 +6,10 @@
 namespace game {
 
 // The station's own outline is on the probed layers too; it does not count.
-bool StationEdgeCollider::IsOverlapingAnything(const engine::SceneObject& station) {
+bool StationEdgeCollider::IsOverlappingAnything(const engine::SceneObject& station) {
     for (engine::Vec2 local : collisionCheckPoints) {
         engine::Vec2 world = station.transform.TransformPoint(local).XY();
-        int count = engine::Physics2D::OverlapCircle(world, Margin, mask, collisionArray);
+        int count = engine::Physics2D::OverlapCircle(world, kMargin, mask, collisionArray);
         for (int i = 0; i < count; ++i)
             if (&collisionArray[i]->Object() != &station) return true;
     }

@@ -17,13 +17,13 @@ namespace game {
 // test of whether the row would overlap anything.
 class StationEdgeCollider {
 public:
-    static constexpr float Margin = 0.5f;
+    static constexpr float kMargin = 0.5f;
 
     engine::EdgeCollider2D* edgeCollider = nullptr;
     unsigned mask = 0;
     std::vector<engine::Vec2> collisionCheckPoints;
 
-    bool IsOverlapingAnything(const engine::SceneObject& station);
+    bool IsOverlappingAnything(const engine::SceneObject& station);
 
 private:
     std::array<engine::Collider2D*, 3> collisionArray{};  // two others, and the station itself

@@ -52,7 +52,7 @@ void VehiclePassengerCarrier::SearchForPassengers() {
 
 // The count grows only on arrival, so passengers already flying board a full carrier
 // too, and each such arrival reports full again.
-void VehiclePassengerCarrier::PassengerBoaredOnVehicle(Passenger* passenger) {
+void VehiclePassengerCarrier::PassengerBoardedOnVehicle(Passenger* passenger) {
     if (!passenger) return;
     ++passengerOnBoard;
     CheckIfMaxPassengerBoarded();

@@ -32,7 +32,7 @@ public:
     virtual void Deactivate();
     virtual void DelayedUpdate();
     // Called by a passenger when it arrives.
-    virtual void PassengerBoaredOnVehicle(Passenger* passenger);
+    virtual void PassengerBoardedOnVehicle(Passenger* passenger);
 
     engine::Event<Passenger*> OnPassengerBoarded;
     engine::Event<> OnCarrierFull;

@@ -17,7 +17,7 @@ void ConnectorPath::CreatePath(const CurveData& data, float divisionSize) {
 
 void ConnectorPath::CreateDetailedPath() {
     if (!path) return;
-    path->DivisonSize = 0.2f;
+    path->DivisionSize = 0.2f;
     path->UpdatePath();
 }
 

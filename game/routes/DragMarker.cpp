@@ -34,7 +34,7 @@ void DragMarker::Hide() {
 // Moves only when the join point has moved by 0.1 or more, so the marker does not shiver.
 void DragMarker::FollowConnector(const PathConnector& connector,
                                  const ConnectorPath& connectorPath) {
-    Path* snapped = connector.SnapedPath();
+    Path* snapped = connector.SnappedPath();
     OptimizedPath* track = connectorPath.Path();
     if (!snapped || !track) {
         Hide();
@@ -46,7 +46,7 @@ void DragMarker::FollowConnector(const PathConnector& connector,
     if (d.x * d.x + d.y * d.y + d.z * d.z >= 0.01f) {
         Object().transform.SetPosition(end);
         engine::Vec3 along =
-            snapped->GetPathPoints().GetDirectionAtPosition(connector.SnapedPathHitPoint(), true);
+            snapped->GetPathPoints().GetDirectionAtPosition(connector.SnappedPathHitPoint(), true);
         Object().transform.SetRotation(RotationHelper::LookTowards2D(along));
     }
     Show();

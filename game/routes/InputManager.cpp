@@ -15,16 +15,16 @@ namespace game {
 
 void InputManager::Start() {
     if (LevelManager* level = LevelManager::Instance())
-        level->OnAnyVehicleCrashed.Subscribe(*this, [this](Vehicle*) { recieveInput = false; });
-    GamePauseManager::OnGamePaused().Subscribe(*this, [this] { recieveInput = false; });
-    GamePauseManager::OnGameUnpaused().Subscribe(*this, [this] { recieveInput = true; });
+        level->OnAnyVehicleCrashed.Subscribe(*this, [this](Vehicle*) { receiveInput = false; });
+    GamePauseManager::OnGamePaused().Subscribe(*this, [this] { receiveInput = false; });
+    GamePauseManager::OnGameUnpaused().Subscribe(*this, [this] { receiveInput = true; });
     OnTapDown.Subscribe(*this, [this](engine::Vec2) { SendTapDownToNearestVehicle(); });
 }
 
 // Every desktop build reads the mouse, and the first touch where there is a touch
 // screen: SDL delivers both as the one pointer.
 void InputManager::Update() {
-    if (!recieveInput) return;
+    if (!receiveInput) return;
     inputPosition = engine::Input::PointerPosition();
     if (engine::Input::PointerWentDown())
         OnTapDown.Raise(inputPosition);
@@ -50,14 +50,14 @@ void InputManager::SendTapDownToNearestVehicle() {
     std::array<engine::Collider2D*, engine::Physics2D::kMaxQueryHits> hits{};
     int count =
         engine::Physics2D::OverlapCircle(w, vehicleTapRadius, engine::Physics2D::kAllLayers, hits);
-    ITapable* nearest = nullptr;
+    ITappable* nearest = nullptr;
     float best = 0;
     for (int i = 0; i < count; ++i) {
-        auto* tapable = hits[i]->Object().GetComponent<ITapable>();
-        if (!tapable) continue;
+        auto* tappable = hits[i]->Object().GetComponent<ITappable>();
+        if (!tappable) continue;
         float d = (engine::Physics2D::ClosestPoint(*hits[i], w) - w).SqrLength();
         if (!nearest || d < best) {
-            nearest = tapable;
+            nearest = tappable;
             best = d;
         }
     }

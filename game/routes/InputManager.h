@@ -14,9 +14,9 @@ class Vehicle;
 class InputManager : public Singleton<InputManager> {
 public:
     // Anything the player can touch.
-    class ITapable {
+    class ITappable {
     public:
-        virtual ~ITapable() = default;
+        virtual ~ITappable() = default;
         virtual void OnTapDown() = 0;
     };
 
@@ -24,8 +24,8 @@ public:
     float pathSnapRadius = 1;
 
     float PathSnapRadius() const { return pathSnapRadius; }
-    bool RecieveInput() const { return recieveInput; }
-    void SetRecieveInput(bool value) { recieveInput = value; }
+    bool ReceiveInput() const { return receiveInput; }
+    void SetReceiveInput(bool value) { receiveInput = value; }
     engine::Vec2 InputPosition() const { return inputPosition; }
     engine::Vec3 InputWorldPosition() const;
     void VehicleDragStarted(Vehicle& vehicle);
@@ -40,7 +40,7 @@ public:
 private:
     void SendTapDownToNearestVehicle();
 
-    bool recieveInput = true;
+    bool receiveInput = true;
     engine::Vec2 inputPosition;
 };
 

@@ -9,7 +9,7 @@
 #include "game/core/RotationHelper.h"
 #include "game/core/SpawnManager.h"
 #include "game/passengers/GameColorType.h"
-#include "game/routes/DragablePath.h"
+#include "game/routes/DraggablePath.h"
 #include "game/routes/InputManager.h"
 #include "game/track/Path.h"
 #include "game/vehicles/Vehicle.h"
@@ -22,11 +22,11 @@ void PathConnector::SetTarget(Vehicle* vehicle) {
         targetVehicle = vehicle;
         targetVehicleColor = vehicle->Object().GetComponent<GameColorType>();
         targetPathQueue = vehicle->Object().GetComponent<VehiclePathQueue>();
-        if (dragablePathTemplate) {
-            DragablePath* path = SpawnManager::Spawn(*dragablePathTemplate, engine::Vec3{},
-                                                     engine::Quat::Identity(), &Object());
+        if (draggablePathTemplate) {
+            DraggablePath* path = SpawnManager::Spawn(*draggablePathTemplate, engine::Vec3{},
+                                                      engine::Quat::Identity(), &Object());
             if (path) path->Init(*this);
-            dragablePath = path;
+            draggablePath = path;
         }
     }
     pathConnectedSuccessfully = false;
@@ -35,7 +35,7 @@ void PathConnector::SetTarget(Vehicle* vehicle) {
 }
 
 Path* PathConnector::ConnectorPath() const {
-    DragablePath* path = dragablePath.Get();
+    DraggablePath* path = draggablePath.Get();
     return path ? path->ConnectorPath() : nullptr;
 }
 
@@ -51,23 +51,23 @@ void PathConnector::FixedUpdate() {
 }
 
 void PathConnector::SnapOnNearestPath() {
-    if (!seacher) {
+    if (!searcher) {
         InputManager* input = InputManager::Instance();
         if (!input) return;
-        seacher.emplace(*this, *input);
+        searcher.emplace(*this, *input);
     }
-    seacher->Search();
-    snapedPath = seacher->SnapedPath();
-    snapedPathHitPoint = {seacher->HitPoint().x, seacher->HitPoint().y, 0};
-    if (snapedPath) CheckIfPathBlocked();
+    searcher->Search();
+    snappedPath = searcher->SnappedPath();
+    snappedPathHitPoint = {searcher->HitPoint().x, searcher->HitPoint().y, 0};
+    if (snappedPath) CheckIfPathBlocked();
 }
 
 // The vehicle itself stands at the start of the cast and never blocks its own route.
 void PathConnector::CheckIfPathBlocked() {
     engine::Vec2 origin = Object().transform.Position().XY();
-    engine::Vec2 v = snapedPathHitPoint.XY() - origin;
+    engine::Vec2 v = snappedPathHitPoint.XY() - origin;
     float distance = v.Length() - PathBlockedSearchRadius;
-    snapedPathBlocked = false;
+    snappedPathBlocked = false;
     if (distance <= 0 || BlockageCheckLayer == 0) return;
     std::array<engine::RaycastHit2D, engine::Physics2D::kMaxQueryHits> hits{};
     int count = engine::Physics2D::CircleCastAll(origin, PathBlockedSearchRadius, v, distance,
@@ -75,7 +75,7 @@ void PathConnector::CheckIfPathBlocked() {
     Vehicle* own = targetVehicle.Get();
     for (int i = 0; i < count; ++i) {
         if (own && hits[i].collider->Object().GetComponentInParent<Vehicle>() == own) continue;
-        snapedPathBlocked = true;
+        snappedPathBlocked = true;
         return;
     }
 }
@@ -113,8 +113,8 @@ void PathConnector::Update() {
 void PathConnector::MouseButtonUp() {
     canSnapPath = false;
     FollowTarget();
-    if (DragablePath* path = dragablePath.Get()) path->DelayedUpdate();
-    if (snapedPath && !snapedPathBlocked) {
+    if (DraggablePath* path = draggablePath.Get()) path->DelayedUpdate();
+    if (snappedPath && !snappedPathBlocked) {
         OnPathConnected.Raise(this);
         pathConnectedSuccessfully = true;
     }

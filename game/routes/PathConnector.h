@@ -15,7 +15,7 @@
 
 namespace game {
 
-class DragablePath;
+class DraggablePath;
 class GameColorType;
 class Path;
 class Vehicle;
@@ -26,7 +26,7 @@ class VehiclePathQueue;
 // way is blocked. Released on a free, snapped track, it announces the connection.
 class PathConnector : public engine::Component, public ISpawnable {
 public:
-    const engine::Template<DragablePath>* dragablePathTemplate = nullptr;
+    const engine::Template<DraggablePath>* draggablePathTemplate = nullptr;
     unsigned PathMask = GameLayers::Mask(GameLayers::Track);
     unsigned BlockageCheckLayer = 0;
     float AngleLimit = 90;
@@ -39,10 +39,10 @@ public:
     Vehicle* TargetVehicle() const { return targetVehicle.Get(); }
     GameColorType* TargetVehicleColor() const { return targetVehicleColor; }
     VehiclePathQueue* TargetPathQueue() const { return targetPathQueue; }
-    Path* SnapedPath() const { return snapedPath.Get(); }
-    engine::Vec3 SnapedPathHitPoint() const { return snapedPathHitPoint; }
-    bool SnapedPathBlocked() const { return snapedPathBlocked; }
-    void SetSnapedPathBlocked(bool value) { snapedPathBlocked = value; }
+    Path* SnappedPath() const { return snappedPath.Get(); }
+    engine::Vec3 SnappedPathHitPoint() const { return snappedPathHitPoint; }
+    bool SnappedPathBlocked() const { return snappedPathBlocked; }
+    void SetSnappedPathBlocked(bool value) { snappedPathBlocked = value; }
     bool PathConnectedSuccessfully() const { return pathConnectedSuccessfully; }
     bool CanSnapPath() const { return canSnapPath; }
     Path* ConnectorPath() const;
@@ -65,14 +65,14 @@ private:
     engine::ObjectRef<Vehicle> targetVehicle;
     GameColorType* targetVehicleColor = nullptr;
     VehiclePathQueue* targetPathQueue = nullptr;
-    engine::ObjectRef<Path> snapedPath;
-    engine::Vec3 snapedPathHitPoint;
-    bool snapedPathBlocked = false;
+    engine::ObjectRef<Path> snappedPath;
+    engine::Vec3 snappedPathHitPoint;
+    bool snappedPathBlocked = false;
     bool pathConnectedSuccessfully = false;
     bool followVehicle = true;
     bool canSnapPath = false;
-    engine::ObjectRef<DragablePath> dragablePath;
-    std::optional<PathSearcher> seacher;
+    engine::ObjectRef<DraggablePath> draggablePath;
+    std::optional<PathSearcher> searcher;
     float _queuedPath_time = -1;
 };
 

@@ -38,13 +38,13 @@ float Sign(float v) {
 }  // namespace
 
 void PathSearcher::Reset() {
-    snapedPath = nullptr;
-    hitPoint = _tapWorldPosition.XY();
+    snappedPath = nullptr;
+    hitPoint = tapWorldPosition.XY();
 }
 
 void PathSearcher::Search() {
     Vec3 finger = inputManager.InputWorldPosition();
-    _tapWorldPosition = {finger.x, finger.y, 0};
+    tapWorldPosition = {finger.x, finger.y, 0};
     Path* nearest = SearchPathNearestToInput();
     if (!nearest || nearest == AvoidPath()) {
         Reset();
@@ -57,16 +57,16 @@ void PathSearcher::Search() {
 // On a tie the first found wins; a track exactly at the radius is not taken.
 Path* PathSearcher::SearchPathNearestToInput() {
     float radius = inputManager.PathSnapRadius();
-    Vec2 aim = _tapWorldPosition.XY();
+    Vec2 aim = tapWorldPosition.XY();
     int count =
-        engine::Physics2D::OverlapCircle(aim, radius, pathConnector.PathMask, overlapedPathArray);
+        engine::Physics2D::OverlapCircle(aim, radius, pathConnector.PathMask, overlappedPathArray);
     float best = radius * radius;
     engine::Collider2D* found = nullptr;
     for (int i = 0; i < count; ++i) {
-        float d = (engine::Physics2D::ClosestPoint(*overlapedPathArray[i], aim) - aim).SqrLength();
+        float d = (engine::Physics2D::ClosestPoint(*overlappedPathArray[i], aim) - aim).SqrLength();
         if (d < best) {
             best = d;
-            found = overlapedPathArray[i];
+            found = overlappedPathArray[i];
         }
     }
     return found ? found->Object().GetComponent<Path>() : nullptr;
@@ -85,19 +85,19 @@ Path* PathSearcher::AvoidPath() {
 // An aim more than AngleLimit off the heading is turned to the limit on its side.
 void PathSearcher::ClampTapPositionAngle() {
     const engine::Transform& t = pathConnector.Object().transform;
-    Vec3 local = t.InverseTransformPoint(_tapWorldPosition);
+    Vec3 local = t.InverseTransformPoint(tapWorldPosition);
     float a = std::atan2(local.y, local.x) * RotationHelper::kRadToDeg;
     float limit = pathConnector.AngleLimit;
     if (std::abs(a) <= limit) return;
     Vec2 h = pathConnector.GetDirection().XY();
     float s = Sign(local.y) * Sign(h.x);
     Vec2 aim = Rotated(h, limit * s).Normalized() * local.XY().Length() + t.Position().XY();
-    _tapWorldPosition = {aim.x, aim.y, 0};
+    tapWorldPosition = {aim.x, aim.y, 0};
 }
 
 void PathSearcher::SearchForPath(Path& track) {
     Reset();
-    _currentPath = &track;
+    currentPath = &track;
     bool pathAngleFailed = false;
     bool valid = ValidPathFound(pathAngleFailed);
     if (pathAngleFailed) {
@@ -105,37 +105,37 @@ void PathSearcher::SearchForPath(Path& track) {
         valid = ValidPathFound(pathAngleFailed);
     }
     if (!valid) return;
-    snapedPath = &track;
-    hitPoint = _clampedHitPoint;
+    snappedPath = &track;
+    hitPoint = clampedHitPoint;
 }
 
 bool PathSearcher::CheckAngleWithCurrentPath() const {
-    PathPoints& points = _currentPath->GetPathPoints();
+    PathPoints& points = currentPath->GetPathPoints();
     Vec2 d = points.GetDirectionAtIndex(points.TimeToIndex(_pathHitPoint_Time)).XY();
-    Vec2 approach = _tapWorldPosition.XY() - pathConnector.Object().transform.Position().XY();
+    Vec2 approach = tapWorldPosition.XY() - pathConnector.Object().transform.Position().XY();
     return 180 - AngleBetween(approach, d) >= pathConnector.AngleLimit;
 }
 
 bool PathSearcher::ValidPathFound(bool& pathAngleFailed) {
     pathAngleFailed = false;
     Vec2 origin = pathConnector.Object().transform.Position().XY();
-    Vec2 toward = (_tapWorldPosition.XY() - origin).Normalized();
-    int count = engine::Physics2D::RayCastAll(origin, toward, 100, pathConnector.PathMask,
-                                              searchPath_Cache);
+    Vec2 toward = (tapWorldPosition.XY() - origin).Normalized();
+    int count =
+        engine::Physics2D::RayCastAll(origin, toward, 100, pathConnector.PathMask, searchPathCache);
     for (int i = 0; i < count; ++i) {
-        if (searchPath_Cache[i].collider->Object().GetComponent<Path>() != _currentPath) continue;
-        Vec2 hit = searchPath_Cache[i].point;
-        PathPoints& points = _currentPath->GetPathPoints();
+        if (searchPathCache[i].collider->Object().GetComponent<Path>() != currentPath) continue;
+        Vec2 hit = searchPathCache[i].point;
+        PathPoints& points = currentPath->GetPathPoints();
         _pathHitPoint_Time = points.GetTimeAtPoint(hit, true);
-        _clampedHitPoint = hit;
-        if (auto* ends = _currentPath->Object().GetComponent<PathEndPoints>();
+        clampedHitPoint = hit;
+        if (auto* ends = currentPath->Object().GetComponent<PathEndPoints>();
             ends && !ends->IsWithinLimit(_pathHitPoint_Time)) {
             _pathHitPoint_Time = ends->ClampWithinLimit(_pathHitPoint_Time);
-            _clampedHitPoint = points.GetPointAtTime(_pathHitPoint_Time).XY();
+            clampedHitPoint = points.GetPointAtTime(_pathHitPoint_Time).XY();
         }
         bool pathAngle = CheckAngleWithCurrentPath();
         pathAngleFailed = !pathAngle;
-        Vec2 toJoin = _clampedHitPoint - origin;
+        Vec2 toJoin = clampedHitPoint - origin;
         bool joinAngle =
             AngleBetween(pathConnector.GetDirection().XY(), toJoin) <= pathConnector.AngleLimit + 5;
         float threshold = pathConnector.DistanceThreshold;
@@ -150,13 +150,13 @@ bool PathSearcher::ValidPathFound(bool& pathAngleFailed) {
 void PathSearcher::FindValidPathAngleForward() {
     Vehicle* vehicle = pathConnector.TargetVehicle();
     float step = vehicle && vehicle->MovementDirection() == Direction::Backward
-                     ? -PATH_ANGLE_INCREMENT
-                     : PATH_ANGLE_INCREMENT;
-    PathPoints& points = _currentPath->GetPathPoints();
+                     ? -kPathAngleIncrement
+                     : kPathAngleIncrement;
+    PathPoints& points = currentPath->GetPathPoints();
     while (_pathHitPoint_Time >= 0 && _pathHitPoint_Time <= 1) {
         _pathHitPoint_Time += step;
-        _tapWorldPosition = points.GetPointAtTime(_pathHitPoint_Time);
-        _tapWorldPosition.z = 0;
+        tapWorldPosition = points.GetPointAtTime(_pathHitPoint_Time);
+        tapWorldPosition.z = 0;
         if (CheckAngleWithCurrentPath()) return;
     }
 }

@@ -19,13 +19,13 @@ class VehiclePathQueue;
 // runs against it.
 class PathSearcher {
 public:
-    static constexpr float PATH_ANGLE_INCREMENT = 0.05f;
+    static constexpr float kPathAngleIncrement = 0.05f;
 
     PathSearcher(PathConnector& connector, InputManager& input)
         : pathConnector(connector), inputManager(input) {}
 
     void Search();
-    Path* SnapedPath() const { return snapedPath; }
+    Path* SnappedPath() const { return snappedPath; }
     engine::Vec2 HitPoint() const { return hitPoint; }
 
 private:
@@ -40,14 +40,14 @@ private:
 
     PathConnector& pathConnector;
     InputManager& inputManager;
-    Path* snapedPath = nullptr;
+    Path* snappedPath = nullptr;
     engine::Vec2 hitPoint;
-    engine::Vec3 _tapWorldPosition;
-    Path* _currentPath = nullptr;
-    engine::Vec2 _clampedHitPoint;
+    engine::Vec3 tapWorldPosition;
+    Path* currentPath = nullptr;
+    engine::Vec2 clampedHitPoint;
     float _pathHitPoint_Time = 0;
-    std::array<engine::Collider2D*, 20> overlapedPathArray{};
-    static inline std::array<engine::RaycastHit2D, 10> searchPath_Cache{};
+    std::array<engine::Collider2D*, 20> overlappedPathArray{};
+    static inline std::array<engine::RaycastHit2D, 10> searchPathCache{};
 };
 
 }  // namespace game

@@ -16,8 +16,8 @@ VehicleHoverEffectHandler::VehicleHoverEffectHandler(Vehicle& v) : vehicle(&v) {
 
 void VehicleHoverEffectHandler::Watch(PathConnector& connector) {
     engine::ObjectRef<PathConnector> watched(&connector);
-    snapedPathChanged.StartWatching(
-        [watched] { return engine::ObjectRef<Path>(watched ? watched->SnapedPath() : nullptr); },
+    snappedPathChanged.StartWatching(
+        [watched] { return engine::ObjectRef<Path>(watched ? watched->SnappedPath() : nullptr); },
         [this](const engine::ObjectRef<Path>& now, const engine::ObjectRef<Path>& before) {
             PlayHoverEffect(now.Get(), before.Get());
         },
@@ -25,13 +25,13 @@ void VehicleHoverEffectHandler::Watch(PathConnector& connector) {
     Vehicle* owner = vehicle.Get();
     if (!owner) return;
     connector.OnDelete.Subscribe(*owner, [this, watched] {
-        snapedPathChanged.Stop();
-        if (watched) PlayHoverEffect(nullptr, watched->SnapedPath());
+        snappedPathChanged.Stop();
+        if (watched) PlayHoverEffect(nullptr, watched->SnappedPath());
     });
 }
 
 void VehicleHoverEffectHandler::PhysicsStep() {
-    snapedPathChanged.Tick();
+    snappedPathChanged.Tick();
 }
 
 void VehicleHoverEffectHandler::PlayHoverEffect(Path* now, Path* before) {

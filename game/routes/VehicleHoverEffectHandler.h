@@ -20,7 +20,7 @@ private:
     void PlayHoverEffect(Path* now, Path* before);
 
     engine::ObjectRef<Vehicle> vehicle;
-    InvokeOnChange<engine::ObjectRef<Path>> snapedPathChanged;
+    InvokeOnChange<engine::ObjectRef<Path>> snappedPathChanged;
 };
 
 }  // namespace game

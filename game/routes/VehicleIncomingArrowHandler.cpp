@@ -25,11 +25,11 @@ VehicleIncomingArrowHandler::VehicleIncomingArrowHandler(Vehicle& v) : vehicle(&
 
 void VehicleIncomingArrowHandler::Reset() {
     active = true;
-    _currentPathIndex = 0;
+    currentPathIndex = 0;
     Vehicle* v = vehicle.Get();
     Path* track = v ? v->CurrentPath() : nullptr;
     if (auto* ends = track ? track->Object().GetComponent<PathEndPoints>() : nullptr)
-        _currentPathIndex =
+        currentPathIndex =
             v->MovementDirection() == Direction::Forward ? ends->LeftIndex() : ends->RightIndex();
 }
 
@@ -38,11 +38,11 @@ void VehicleIncomingArrowHandler::PhysicsStep() {
     Vehicle* v = vehicle.Get();
     if (!active || !v || !v->Follower()) return;
     float deltaIndex =
-        static_cast<float>(_currentPathIndex - v->Follower()->CurrentPathPointIndex());
+        static_cast<float>(currentPathIndex - v->Follower()->CurrentPathPointIndex());
     bool forwardTest =
-        v->MovementDirection() == Direction::Forward && deltaIndex <= INCOMING_ARROWS_THRESHOLD;
+        v->MovementDirection() == Direction::Forward && deltaIndex <= kIncomingArrowsThreshold;
     bool backwardTest =
-        v->MovementDirection() == Direction::Backward && deltaIndex >= INCOMING_ARROWS_THRESHOLD;
+        v->MovementDirection() == Direction::Backward && deltaIndex >= kIncomingArrowsThreshold;
     if (!forwardTest && !backwardTest) return;
     Play();
     active = false;

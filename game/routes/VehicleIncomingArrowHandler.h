@@ -11,7 +11,7 @@ class Vehicle;
 // points before it until it arrives; again only after a loop.
 class VehicleIncomingArrowHandler {
 public:
-    static constexpr int INCOMING_ARROWS_THRESHOLD = 35;
+    static constexpr int kIncomingArrowsThreshold = 35;
 
     explicit VehicleIncomingArrowHandler(Vehicle& vehicle);
     void PhysicsStep();
@@ -23,7 +23,7 @@ private:
 
     engine::ObjectRef<Vehicle> vehicle;
     bool active = true;
-    int _currentPathIndex = 0;
+    int currentPathIndex = 0;
     engine::ObjectRef<Path> playingAnimationOnPath;
 };
 

@@ -64,7 +64,7 @@ void VehiclePathConnectorHandler::CreatePathConnector() {
 
 // A connector track too short to drive becomes a direct change to the target track.
 void VehiclePathConnectorHandler::AddPathToPathQueue(PathConnector& connector) {
-    Path* snapped = connector.SnapedPath();
+    Path* snapped = connector.SnappedPath();
     Path* track = connector.ConnectorPath();
     if (!snapped || !track || !pathQueue) return;
     engine::Vec3 end = track->GetPathPoints().GetPointAtTime(1);

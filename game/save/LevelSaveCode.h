@@ -9,7 +9,7 @@ namespace game {
 // The cloud key of a level's record: "level1" … "level30", "Endless-level1" … in the endless mode.
 class LevelSaveCode {
 public:
-    static constexpr int Count = 30;
+    static constexpr int kCount = 30;
     static std::string GetSaveCode(int levelIndex, GameMode mode);
     static std::string GetSaveCode(int levelIndex);
     static std::string GetSaveCodeForTimedMode(int levelIndex);

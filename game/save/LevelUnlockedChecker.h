@@ -7,7 +7,7 @@ namespace game {
 // A level opens with one star per level before it, or 200 summed endless points per level.
 class LevelUnlockedChecker {
 public:
-    static constexpr int ENDLESS_SCORE_NEEDED_PER_LEVEL = 200;
+    static constexpr int kEndlessScoreNeededPerLevel = 200;
 
     static bool LevelUnlockedInTimedMode(int levelIndex);
     static bool LevelUnlockedInEndlessMode(int levelIndex);
@@ -15,7 +15,7 @@ public:
     static bool LevelUnlocked(int levelIndex, GameMode gameMode);
     static int GetStarsNeededToUnlockLevelTimedMode(int levelIndex) { return levelIndex; }
     static int GetScoreNeededToUnlockLevelEndlessMode(int levelIndex) {
-        return levelIndex * ENDLESS_SCORE_NEEDED_PER_LEVEL;
+        return levelIndex * kEndlessScoreNeededPerLevel;
     }
 };
 

@@ -58,7 +58,7 @@ void LevelSceneBuilder::Build(const LevelData& level) {
     basics.pathConnectorTemplate = &RouteTemplates::Connector();
     basics.debrisTemplate = &StationTemplates::Debris();
     manager.AddComponent<InputManager>();
-    manager.AddComponent<TimedModeLevelTimer>().AllotedSeconds = level.seconds;
+    manager.AddComponent<TimedModeLevelTimer>().AllottedSeconds = level.seconds;
     manager.AddComponent<TimedModeProgressManager>().passengerNeededToPass = level.goal;
     manager.AddComponent<TimedModeLevelSave>();
 

@@ -25,7 +25,7 @@ std::string LevelName(int level) {
 }  // namespace
 
 std::filesystem::path SceneTable::LevelFileOf(int sceneIndex) {
-    if (sceneIndex == SceneLoader::Tutorial_Index)
+    if (sceneIndex == SceneLoader::kTutorialIndex)
         return engine::AssetFolder::Of("levels/tutorial.json");
     int level = SceneLoader::FromSceneToLevel(sceneIndex) + 1;
     if (level < 1 || level > kLevelCount) return {};
@@ -41,12 +41,12 @@ void SceneTable::RegisterAll() {
     // The menu scenes fill in as the menus arrive; until then they are empty.
     auto empty = [](engine::Scene&) {};
     engine::SceneManager::Register(kPreload, "Preload", empty);
-    engine::SceneManager::Register(SceneLoader::LogoScene_Index, "Logo", empty);
-    engine::SceneManager::Register(SceneLoader::MainMenu_Index, "MainMenu", empty);
+    engine::SceneManager::Register(SceneLoader::kLogoSceneIndex, "Logo", empty);
+    engine::SceneManager::Register(SceneLoader::kMainMenuIndex, "MainMenu", empty);
     auto level = [](engine::Scene& scene) {
         LevelSceneBuilder::BuildFromFile(LevelFileOf(scene.BuildIndex()));
     };
-    engine::SceneManager::Register(SceneLoader::Tutorial_Index, "Tutorial", level);
+    engine::SceneManager::Register(SceneLoader::kTutorialIndex, "Tutorial", level);
     for (int n = 1; n <= kLevelCount; ++n)
         engine::SceneManager::Register(SceneLoader::FromLevelToScene(n - 1),
                                        "Level" + LevelName(n).substr(5), level);

@@ -9,7 +9,7 @@
 #include "game/core/GameLayers.h"
 #include "game/routes/ConnectorPath.h"
 #include "game/routes/DragMarker.h"
-#include "game/routes/DragablePath.h"
+#include "game/routes/DraggablePath.h"
 #include "game/routes/PathConnector.h"
 #include "game/track/OptimizedPath.h"
 #include "game/track/PathLineDrawer.h"
@@ -22,24 +22,24 @@ const engine::Template<PathConnector>& RouteTemplates::Connector() {
     static const engine::Template<PathConnector> connector(
         "PathConnector", [](engine::SceneObject& root) {
             auto& c = root.AddComponent<PathConnector>();
-            c.dragablePathTemplate = &Dragable();
+            c.draggablePathTemplate = &Draggable();
             // Other vehicles in the way block a route.
             c.BlockageCheckLayer = GameLayers::Mask(GameLayers::Vehicle);
         });
     return connector;
 }
 
-const engine::Template<DragablePath>& RouteTemplates::Dragable() {
-    static const engine::Template<DragablePath> dragable(
-        "DragablePath", [](engine::SceneObject& root) {
-            auto& path = root.AddComponent<DragablePath>();
+const engine::Template<DraggablePath>& RouteTemplates::Draggable() {
+    static const engine::Template<DraggablePath> draggable(
+        "DraggablePath", [](engine::SceneObject& root) {
+            auto& path = root.AddComponent<DraggablePath>();
             path.dragMarkerTemplate = &Marker();
             path.connectorPathTemplate = &ConnectorTrack();
             path.lineDrawer.lineDrawerTemplate = &LineDrawer();
-            path.lineDrawer.normalPath_Material = engine::LineMaterial::Glow;
-            path.lineDrawer.blockedPath_Material = engine::LineMaterial::Dashed;
+            path.lineDrawer.NormalPathMaterial = engine::LineMaterial::Glow;
+            path.lineDrawer.BlockedPathMaterial = engine::LineMaterial::Dashed;
         });
-    return dragable;
+    return draggable;
 }
 
 // Drawn as a plain road: the rails come with the level tracks.

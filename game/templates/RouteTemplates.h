@@ -5,7 +5,7 @@
 namespace game {
 
 class ConnectorPath;
-class DragablePath;
+class DraggablePath;
 class DragMarker;
 class PathConnector;
 class PathLineDrawer;
@@ -17,7 +17,7 @@ public:
     static constexpr float kRouteLineWidth = 0.16f;
 
     static const engine::Template<PathConnector>& Connector();
-    static const engine::Template<DragablePath>& Dragable();
+    static const engine::Template<DraggablePath>& Draggable();
     static const engine::Template<ConnectorPath>& ConnectorTrack();
     static const engine::Template<DragMarker>& Marker();
     static const engine::Template<PathLineDrawer>& LineDrawer();

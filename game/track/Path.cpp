@@ -43,15 +43,15 @@ void Path::UpdatePath() {
 }
 
 PathPoints& Path::GetPathPoints() {
-    if (!_pathPoints)
-        _pathPoints = std::make_unique<PathPoints>(
-            *this, overrideDivisionSize ? DivisonSize : PathPoints::Default_Division_Size);
-    return *_pathPoints;
+    if (!pathPoints)
+        pathPoints = std::make_unique<PathPoints>(
+            *this, overrideDivisionSize ? DivisionSize : PathPoints::kDefaultDivisionSize);
+    return *pathPoints;
 }
 
 PathPoints& Path::GetUpdatedPathPoints() {
     PathPoints& points = GetPathPoints();
-    points.UpdatePathPoints(DivisonSize);
+    points.UpdatePathPoints(DivisionSize);
     return points;
 }
 

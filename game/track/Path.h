@@ -19,14 +19,14 @@ public:
     enum class Type : int32_t { Normal = 0, Connector = 1 };
 
     bool overrideDivisionSize = false;
-    float DivisonSize = 0.2f;
+    float DivisionSize = 0.2f;
 
     ~Path() override;
 
     virtual float PathLength() const;
     virtual engine::Vec3 GetPointAtDistance(float distance) const;
     virtual float GetClosestDistanceAlongPath(engine::Vec3 point) const;
-    // Samples again with the current DivisonSize and rewrites the collider points.
+    // Samples again with the current DivisionSize and rewrites the collider points.
     virtual void UpdatePath();
 
     PathPoints& GetPathPoints();
@@ -44,7 +44,7 @@ protected:
 
 private:
     engine::BezierPath* bezierPath = nullptr;
-    std::unique_ptr<PathPoints> _pathPoints;
+    std::unique_ptr<PathPoints> pathPoints;
     engine::EdgeCollider2D* edgeCollider = nullptr;
     Type pathType = Type::Normal;
 };

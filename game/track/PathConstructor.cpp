@@ -34,7 +34,7 @@ OptimizedPath* PathConstructor::Create(std::span<const engine::Vec2> points,
         if (k + 1 < keys.size() && handle < handlePos.size())
             keys[k].rightHandle = handlePos[handle++];
     }
-    track.DivisonSize = divisionSize;
+    track.DivisionSize = divisionSize;
     track.UpdatePath();
     return &track;
 }

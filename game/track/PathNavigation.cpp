@@ -59,7 +59,7 @@ Vec3 PathNavigation::Backward() {
 // A distance exactly at the reach counts as reached going forward, but not going back.
 void PathNavigation::UpdateForward() {
     int last = Points().Count() - 1;
-    while (SqrDistance(Position(), ForwardTarget()) <= Sqr_Min_Distance) {
+    while (SqrDistance(Position(), ForwardTarget()) <= SqrMinDistance) {
         currentIndex = std::clamp(currentIndex + 1, 0, std::max(0, last));
         CheckIfEndReached();
         if (currentIndex >= last) break;
@@ -68,7 +68,7 @@ void PathNavigation::UpdateForward() {
 
 void PathNavigation::UpdateBackward() {
     int last = Points().Count() - 1;
-    while (SqrDistance(Position(), BackwardTarget()) < Sqr_Min_Distance) {
+    while (SqrDistance(Position(), BackwardTarget()) < SqrMinDistance) {
         currentIndex = std::clamp(currentIndex - 1, 0, std::max(0, last));
         CheckIfEndReached();
         if (currentIndex < 1) break;

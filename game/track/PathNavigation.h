@@ -13,9 +13,9 @@ class Path;
 // an event at either end.
 class PathNavigation {
 public:
-    static constexpr float Default_Min_Distance = 0.1f;
+    static constexpr float kDefaultMinDistance = 0.1f;
     // The squared reach distance, one for the whole game: the last UpdateMinDistance wins.
-    static inline float Sqr_Min_Distance = Default_Min_Distance * Default_Min_Distance;
+    static inline float SqrMinDistance = kDefaultMinDistance * kDefaultMinDistance;
 
     // Starts two points past the follower's closest point.
     PathNavigation(Path& path, engine::SceneObject& follower);
@@ -24,7 +24,7 @@ public:
 
     int CurrentIndex() const { return currentIndex; }
     // The reach becomes the distance covered in 0.1 s at that speed.
-    static void UpdateMinDistance(float speed) { Sqr_Min_Distance = speed * speed / 100; }
+    static void UpdateMinDistance(float speed) { SqrMinDistance = speed * speed / 100; }
 
     // Steps past every point already reached, then points at the next one.
     engine::Vec3 Forward();

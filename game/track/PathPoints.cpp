@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "game/track/FastSearchClosetIndex.h"
+#include "game/track/FastSearchClosestIndex.h"
 #include "game/track/Path.h"
 
 namespace game {
@@ -36,7 +36,7 @@ void PathPoints::Sample() {
 
 int PathPoints::ClosestIndex(Vec3 position, bool lessPrecision) {
     if (!lessPrecision) return DistanceToIndex(path.GetClosestDistanceAlongPath(position));
-    if (!fastSearch) fastSearch = std::make_unique<FastSearchClosetIndex>(path, points);
+    if (!fastSearch) fastSearch = std::make_unique<FastSearchClosestIndex>(path, points);
     return fastSearch->Search(position);
 }
 
@@ -117,15 +117,15 @@ float PathPoints::GetTimeAtPoint(Vec3 point, bool lessPrecision) {
     return static_cast<float>(ClosestIndex(point, lessPrecision) + 1) / static_cast<float>(Count());
 }
 
-float PathPoints::ConverteIndexToTime(int index) const {
+float PathPoints::ConvertIndexToTime(int index) const {
     return static_cast<float>(index) / static_cast<float>(Count());
 }
 
-float PathPoints::ConverteTimeToDistance(float time) const {
+float PathPoints::ConvertTimeToDistance(float time) const {
     return divisionSize * static_cast<float>(TimeToIndex(time));
 }
 
-float PathPoints::ConverteDistanceToTime(float distance) const {
+float PathPoints::ConvertDistanceToTime(float distance) const {
     return static_cast<float>(DistanceToIndex(distance)) / static_cast<float>(Count());
 }
 

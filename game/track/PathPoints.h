@@ -8,7 +8,7 @@
 namespace game {
 
 class Path;
-class FastSearchClosetIndex;
+class FastSearchClosestIndex;
 
 // A track sampled into points at equal distance steps. Positions along the track are
 // an index, a distance (index × DivisionSize) or a time (a fraction of the points);
@@ -16,8 +16,8 @@ class FastSearchClosetIndex;
 // Count − 1 and rounds up.
 class PathPoints {
 public:
-    static constexpr float Default_Division_Size = 0.2f;
-    static constexpr int Capacity = 2000;
+    static constexpr float kDefaultDivisionSize = 0.2f;
+    static constexpr int kCapacity = 2000;
 
     PathPoints(Path& path, float divisionSize);
     ~PathPoints();
@@ -53,13 +53,13 @@ public:
     float GetDistanceAtPoint(engine::Vec3 point, bool lessPrecision = false);
     float GetTimeAtPoint(engine::Vec3 point, bool lessPrecision = false);
 
-    float ConverteIndexToDistance(int index) const {
+    float ConvertIndexToDistance(int index) const {
         return divisionSize * static_cast<float>(index);
     }
-    float ConverteIndexToTime(int index) const;
-    float ConverteTimeToDistance(float time) const;
-    float ConverteDistanceToTime(float distance) const;
-    int ConverteTimeToIndex(float time) const { return TimeToIndex(time); }
+    float ConvertIndexToTime(int index) const;
+    float ConvertTimeToDistance(float time) const;
+    float ConvertDistanceToTime(float distance) const;
+    int ConvertTimeToIndex(float time) const { return TimeToIndex(time); }
 
     int DistanceToIndex(float distance) const;
     int ClampIndex(int index) const;
@@ -70,8 +70,8 @@ private:
     void Sample();
 
     Path& path;
-    PerformantList<engine::Vec3> points{Capacity};
-    std::unique_ptr<FastSearchClosetIndex> fastSearch;
+    PerformantList<engine::Vec3> points{kCapacity};
+    std::unique_ptr<FastSearchClosestIndex> fastSearch;
     float divisionSize;
 };
 

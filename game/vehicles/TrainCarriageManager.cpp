@@ -46,14 +46,14 @@ void TrainCarriageManager::PlaceCorrectly(TrainCarriage& carriage) {
 }
 
 void TrainCarriageManager::SetProperties(TrainCarriage& carriage) {
-    int index = CarraiageCount();
+    int index = CarriageCount();
     carriage.Init(index, Settings.CarriageCount == index + 1);
     VehicleMovement* movement = carriage.Movement();
     if (!movement) return;
     movement->SetCurrentPath(train.CurrentPath());
     movement->SetCurrentDirection(vehicleSettings.direction);
     movement->SetMaxSpeed(vehicleSettings.speed);
-    movement->SetAcceleration(vehicleSettings.acceraltion);
+    movement->SetAcceleration(vehicleSettings.acceleration);
 }
 
 void TrainCarriageManager::ManageLoopBack() {
@@ -86,7 +86,7 @@ void TrainCarriageManager::UpdateAllCarriagesSettings() {
         if (!movement) continue;
         movement->SetCurrentDirection(vehicleSettings.direction);
         movement->SetMaxSpeed(vehicleSettings.speed);
-        movement->SetAcceleration(vehicleSettings.acceraltion);
+        movement->SetAcceleration(vehicleSettings.acceleration);
     }
 }
 
@@ -101,7 +101,7 @@ void TrainCarriageManager::SetMaxSpeed(float speed) {
 }
 
 void TrainCarriageManager::SetAcceleration(float acceleration) {
-    vehicleSettings.acceraltion = acceleration;
+    vehicleSettings.acceleration = acceleration;
     UpdateAllCarriagesSettings();
 }
 

@@ -18,7 +18,7 @@ public:
     struct VehicleSettings {
         Direction direction = Direction::Forward;
         float speed = 2;
-        float acceraltion = 1;
+        float acceleration = 1;
     };
 
     TrainCarriageManager(Train& train, CarriageSettings settings);
@@ -30,13 +30,13 @@ public:
     void SetMovementDirection(Direction direction);
     float MaxSpeed() const { return vehicleSettings.speed; }
     void SetMaxSpeed(float speed);
-    float Acceleration() const { return vehicleSettings.acceraltion; }
+    float Acceleration() const { return vehicleSettings.acceleration; }
     void SetAcceleration(float acceleration);
     void ToggleMovement();
     void StartMovement();
     void StopMovement();
 
-    int CarraiageCount() const { return static_cast<int>(carriageList.size()); }
+    int CarriageCount() const { return static_cast<int>(carriageList.size()); }
     TrainCarriage* GetCarriage(int index) const { return carriageList[static_cast<size_t>(index)]; }
     TrainCarriage* GetLastCarriage() const {
         return carriageList.empty() ? nullptr : carriageList.back();

@@ -27,8 +27,8 @@ void TrainCarriagePathQueue::FixedUpdate() {
     Path* track = follower->CurrentPath();
     bool backward = track && track->PathType() == Path::Type::Normal &&
                     follower->CurrentDirection() == Direction::Backward;
-    bool due = backward ? (c - (CHANGEPATH_RANGE_MAX - 1) <= p && p <= c)
-                        : (c <= p && p <= c + (CHANGEPATH_RANGE_MAX - 1));
+    bool due = backward ? (c - (kChangePathRangeMax - 1) <= p && p <= c)
+                        : (c <= p && p <= c + (kChangePathRangeMax - 1));
     if (due) ChangePath();
 }
 

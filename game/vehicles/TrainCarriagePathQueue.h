@@ -10,7 +10,7 @@ namespace game {
 // point index at which it switched. The carriage switches when it gets there.
 class TrainCarriagePathQueue : public VehiclePathQueue {
 public:
-    static constexpr int CHANGEPATH_RANGE_MAX = 5;
+    static constexpr int kChangePathRangeMax = 5;
 
     using VehiclePathQueue::Add;
     void Add(Path* path, int index);

@@ -4,13 +4,13 @@
 
 namespace game {
 
-void TrainLayerChanger::SetRendingProperties(int id, int order, bool shadow) {
+void TrainLayerChanger::SetRenderingProperties(int id, int order, bool shadow) {
     sortingID = id;
     sortingOrder = order;
     activeShadow = shadow;
     OverrideRendering = true;
     for (VehicleLayerChanger* part : Object().GetComponentsInChildren<VehicleLayerChanger>())
-        if (part != this) part->SetRendingProperties(id, order, shadow);
+        if (part != this) part->SetRenderingProperties(id, order, shadow);
 }
 
 void TrainLayerChanger::SetCollisionProperties(int layer) {
@@ -20,7 +20,7 @@ void TrainLayerChanger::SetCollisionProperties(int layer) {
 }
 
 void TrainLayerChanger::CopyPropertiesChild(VehicleLayerChanger& child) const {
-    if (OverrideRendering) child.SetRendingProperties(sortingID, sortingOrder, activeShadow);
+    if (OverrideRendering) child.SetRenderingProperties(sortingID, sortingOrder, activeShadow);
     if (OverrideCollision) child.SetCollisionProperties(collisionLayer);
 }
 

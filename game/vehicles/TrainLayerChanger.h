@@ -8,7 +8,7 @@ namespace game {
 // parts made later.
 class TrainLayerChanger : public VehicleLayerChanger {
 public:
-    void SetRendingProperties(int sortingID, int sortingOrder, bool activeShadow) override;
+    void SetRenderingProperties(int sortingID, int sortingOrder, bool activeShadow) override;
     void SetCollisionProperties(int collisionLayer) override;
     void CopyPropertiesChild(VehicleLayerChanger& child) const;
 

@@ -8,7 +8,7 @@ namespace game {
 class VehicleInputHandler;
 
 // On each part of a train: a touch on any part is a touch on the train.
-class TrainPartsInputHandler : public engine::Component, public InputManager::ITapable {
+class TrainPartsInputHandler : public engine::Component, public InputManager::ITappable {
 public:
     void OnTapDown() override;
 

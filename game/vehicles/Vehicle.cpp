@@ -38,7 +38,7 @@ bool Vehicle::IsMoving() const {
 float Vehicle::MaxSpeed() const {
     return movement ? movement->MaxSpeed() : Speed;
 }
-float Vehicle::MaxAcceralation() const {
+float Vehicle::MaxAcceleration() const {
     return movement ? movement->Acceleration() : Acceleration;
 }
 Path* Vehicle::CurrentPath() const {

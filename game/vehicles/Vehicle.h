@@ -26,7 +26,7 @@ public:
     virtual engine::Vec2 FrontPosition() const;
     virtual bool IsMoving() const;
     virtual float MaxSpeed() const;
-    virtual float MaxAcceralation() const;
+    virtual float MaxAcceleration() const;
     virtual Path* CurrentPath() const;
     virtual void SetCurrentPath(Path* path);
     virtual Direction MovementDirection() const;

@@ -33,7 +33,7 @@ void VehicleDetection::FixedUpdate() {
     PathPoints& points = track->GetPathPoints();
     bool normal = track->PathType() == Path::Type::Normal;
     float m = normal && movement->CurrentDirection() == Direction::Backward ? -1.0f : 1.0f;
-    float s = points.ConverteIndexToDistance(movement->CurrentPathPointIndex());
+    float s = points.ConvertIndexToDistance(movement->CurrentPathPointIndex());
     bool found = false;
     for (int i = 1; i <= searchDivision && !found; ++i) {
         float d =

@@ -12,23 +12,23 @@ void VehicleInputHandler::Start() {
 }
 
 void VehicleInputHandler::OnTapDown() {
-    if (tapedOnVehicle || !active) return;
+    if (tappedOnVehicle || !active) return;
     tapInitialPosition = engine::Input::PointerPosition();
-    tapedDuration = 0;
-    tapedOnVehicle = true;
+    tappedDuration = 0;
+    tappedOnVehicle = true;
 }
 
 void VehicleInputHandler::Update() {
-    if (!tapedOnVehicle) return;
-    tapedDuration += engine::Time::DeltaTime();
-    bool released = engine::Input::PointerWentUp() || tapedDuration >= Tap_Hold_Seconds;
+    if (!tappedOnVehicle) return;
+    tappedDuration += engine::Time::DeltaTime();
+    bool released = engine::Input::PointerWentUp() || tappedDuration >= kTapHoldSeconds;
     bool dragged = engine::Vec2::Distance(engine::Input::PointerPosition(), tapInitialPosition) >=
-                   Min_Distance_For_Drag;
+                   kMinDistanceForDrag;
     if (dragged)
         OnDrag.Raise();
     else if (released)
         OnTap.Raise();
-    if (dragged || released) tapedOnVehicle = false;
+    if (dragged || released) tappedOnVehicle = false;
 }
 
 }  // namespace game

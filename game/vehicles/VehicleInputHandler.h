@@ -9,12 +9,12 @@ namespace game {
 
 // Tells a tap from a drag for a touch that began on the vehicle: moving 35 pixels is
 // a drag; lifting, or holding still for 0.25 s, is a tap.
-class VehicleInputHandler : public engine::Component, public InputManager::ITapable {
+class VehicleInputHandler : public engine::Component, public InputManager::ITappable {
 public:
     // Physical pixels of the window at its size, so on a high-density screen the
     // finger travels the same distance on the glass as on any other.
-    static constexpr float Min_Distance_For_Drag = 35;
-    static constexpr float Tap_Hold_Seconds = 0.25f;
+    static constexpr float kMinDistanceForDrag = 35;
+    static constexpr float kTapHoldSeconds = 0.25f;
 
     void OnTapDown() override;
     bool Active() const { return active; }
@@ -29,8 +29,8 @@ public:
 
 private:
     bool active = true;
-    bool tapedOnVehicle = false;
-    float tapedDuration = 0;
+    bool tappedOnVehicle = false;
+    float tappedDuration = 0;
     engine::Vec2 tapInitialPosition;
 };
 

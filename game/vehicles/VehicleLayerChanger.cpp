@@ -6,7 +6,7 @@
 namespace game {
 
 // Shadows arrive with the effects; until then there is none to show or hide.
-void VehicleLayerChanger::SetRendingProperties(int id, int order, bool /*activeShadow*/) {
+void VehicleLayerChanger::SetRenderingProperties(int id, int order, bool /*activeShadow*/) {
     for (engine::Renderer2D* r : renderers) {
         r->sortingLayer = id;
         r->sortingOrder = order;

@@ -16,7 +16,7 @@ public:
     std::vector<engine::Renderer2D*> renderers;
     std::vector<engine::Renderer2D*> particles;
 
-    virtual void SetRendingProperties(int sortingID, int sortingOrder, bool activeShadow);
+    virtual void SetRenderingProperties(int sortingID, int sortingOrder, bool activeShadow);
     virtual void SetCollisionProperties(int collisionLayer);
 };
 

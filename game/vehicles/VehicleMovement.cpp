@@ -31,7 +31,7 @@ void VehicleMovement::SetCurrentPath(Path* path) {
     }
     current = slot;
     PathNavigation& navigation = *navigations[slot];
-    PathNavigation::UpdateMinDistance(_maxSpeed);
+    PathNavigation::UpdateMinDistance(maxSpeed);
     bool normal = path->PathType() == Path::Type::Normal;
     if (!normal || currentDirection == Direction::Forward)
         navigation.OnReachedEnd.Subscribe([this, normal] { Completed(normal); });
@@ -56,12 +56,12 @@ int VehicleMovement::CurrentPathPointIndex() const {
 }
 
 void VehicleMovement::SetMaxSpeed(float speed) {
-    _maxSpeed = speed;
+    maxSpeed = speed;
     if (NeededSpeed != 0) NeededSpeed = speed;
 }
 
 void VehicleMovement::StartMoving() {
-    NeededSpeed = _maxSpeed;
+    NeededSpeed = maxSpeed;
     OnSpeedChange.Raise();
 }
 
@@ -71,7 +71,7 @@ void VehicleMovement::StopMoving() {
 }
 
 void VehicleMovement::ToggleMovement() {
-    NeededSpeed = NeededSpeed == 0 ? _maxSpeed : 0;
+    NeededSpeed = NeededSpeed == 0 ? maxSpeed : 0;
     OnSpeedChange.Raise();
 }
 
@@ -104,7 +104,7 @@ void VehicleMovement::FixedUpdate() {
     float current = body ? body->Rotation() : Object().transform.Rotation().z;
     // Along the shorter way round.
     float delta = std::remainder(target - current, 360.0f);
-    float turned = current + delta * std::clamp(RotationDamp * dt, 0.0f, 1.0f);
+    float turned = current + delta * std::clamp(kRotationDamp * dt, 0.0f, 1.0f);
     if (body)
         body->SetRotation(turned);
     else

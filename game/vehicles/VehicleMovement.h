@@ -18,7 +18,7 @@ namespace game {
 // velocity and turns the body along the way it goes.
 class VehicleMovement : public engine::Component, public IPathFollower {
 public:
-    static constexpr float RotationDamp = 15;
+    static constexpr float kRotationDamp = 15;
 
     float NeededSpeed = 0;
     float CurrentSpeed = 0;
@@ -31,7 +31,7 @@ public:
     int CurrentPathPointIndex() const override;
     engine::Event<>& OnPathCompleted() override { return onPathCompleted; }
 
-    float MaxSpeed() const { return _maxSpeed; }
+    float MaxSpeed() const { return maxSpeed; }
     // A stopped vehicle stays stopped.
     void SetMaxSpeed(float speed);
     float Acceleration() const { return acceleration; }
@@ -64,7 +64,7 @@ private:
     int current = -1;
     int running = -1;
     engine::Event<> onPathCompleted;
-    float _maxSpeed = 2;
+    float maxSpeed = 2;
     float acceleration = 1;
     engine::Rigidbody2D* body = nullptr;
 };

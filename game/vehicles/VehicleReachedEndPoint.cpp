@@ -34,7 +34,7 @@ void VehicleReachedEndPoint::PathChanged(Path* path) {
 
 void VehicleReachedEndPoint::FixedUpdate() {
     if (!active || !vehicle) return;
-    if ((vehicle->Position() - endPosition).SqrLength() > MinSqrDistance) return;
+    if ((vehicle->Position() - endPosition).SqrLength() > kMinSqrDistance) return;
     active = false;
     OnReachedEndPoint.Raise();
 }

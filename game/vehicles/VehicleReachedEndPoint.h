@@ -13,7 +13,7 @@ class VehicleMovement;
 // Reports when the vehicle comes within 0.2 of its level track's exit mark.
 class VehicleReachedEndPoint : public engine::Component {
 public:
-    static constexpr float MinSqrDistance = 0.04f;
+    static constexpr float kMinSqrDistance = 0.04f;
 
     engine::Event<> OnReachedEndPoint;
 

@@ -46,7 +46,7 @@ void VehicleReachedStartPoint::FixedUpdate() {
     if (!searching || !endPoints || !movement) return;
     engine::Vec3 d = movement->Object().transform.Position() - startPoint;
     vehicleLastKnownIndex = movement->CurrentPathPointIndex();
-    if (d.x * d.x + d.y * d.y + d.z * d.z > MinSqrDistance) return;
+    if (d.x * d.x + d.y * d.y + d.z * d.z > kMinSqrDistance) return;
     searching = false;
     OnReachedStartPoint.Raise();
 }

@@ -14,7 +14,7 @@ class VehicleMovement;
 // mark, or leaving the track for a connector before it got there.
 class VehicleReachedStartPoint : public engine::Component {
 public:
-    static constexpr float MinSqrDistance = 0.04f;
+    static constexpr float kMinSqrDistance = 0.04f;
 
     engine::Event<> OnReachedStartPoint;
 

@@ -28,7 +28,7 @@ void VehicleTapHandler::Update() {
         return;
     }
     time += engine::Time::DeltaTime();
-    if (time >= AngryThreshold) {
+    if (time >= kAngryThreshold) {
         isAngry = true;
         time = 0;
         vehicle->StartMoving();

@@ -9,7 +9,7 @@ class Vehicle;
 // A tap stops or starts the vehicle; one left standing too long sets off by itself.
 class VehicleTapHandler : public engine::Component {
 public:
-    static constexpr float AngryThreshold = 5.65f;
+    static constexpr float kAngryThreshold = 5.65f;
 
     bool IsAngry() const { return isAngry; }
 

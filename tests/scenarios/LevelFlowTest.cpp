@@ -154,7 +154,7 @@ TEST_F(LevelFlowTest, OutOfTimeIsAWinFromSixtyPercentOfTheGoal) {
         EXPECT_EQ(game::TimedModeProgressManager::Instance()->StarCount(), c.stars);
         EXPECT_EQ(marks, (std::vector<std::string>{"five", "half"}))
             << "with 8 s, five seconds come first";
-        EXPECT_LE(timer.TimeRemaning(), 0);
+        EXPECT_LE(timer.TimeRemaining(), 0);
         EXPECT_EQ(game::TrainSpawner::Instance()->Spawned().size(), 3u);
         results.clear();
     }

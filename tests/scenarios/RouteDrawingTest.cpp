@@ -78,7 +78,7 @@ TEST_F(RouteDrawingTest, AScriptedDragTakesTheTrainOverAConnectorOntoTheOtherTra
     ASSERT_GE(tracks.size(), 2u);
     EXPECT_EQ(tracks[0], "connector") << "the engine turns at once";
     EXPECT_EQ(tracks.back(), "B");
-    for (int i = 0; i < Red().CarriageManager()->CarraiageCount(); ++i)
+    for (int i = 0; i < Red().CarriageManager()->CarriageCount(); ++i)
         EXPECT_EQ(Red().CarriageManager()->GetCarriage(i)->Movement()->CurrentPath(),
                   Red().CurrentPath())
             << "every carriage followed";
@@ -98,7 +98,7 @@ TEST_F(RouteDrawingTest, AHeldPressTogglesTheTrainAndAStoppedTrainSetsOffAgain) 
     ASSERT_NE(animator, nullptr);
     EXPECT_EQ(animator->CurrentState(), "Stop");
     auto* tap = Red().Object().GetComponent<game::VehicleTapHandler>();
-    Until(engine::Time::GameTime() + game::VehicleTapHandler::AngryThreshold + 0.1);
+    Until(engine::Time::GameTime() + game::VehicleTapHandler::kAngryThreshold + 0.1);
     EXPECT_TRUE(Red().IsMoving());
     EXPECT_TRUE(tap->IsAngry());
     EXPECT_EQ(animator->CurrentState(), "Idle");
@@ -131,8 +131,8 @@ TEST_F(RouteDrawingTest, AVehicleInTheWayBlocksTheRouteAndTurnsTheLineWhite) {
         ->OnPathConnectorSpawn.Subscribe([&](game::PathConnector* c) { connector = c; });
     DragFromTrain(join);
     ASSERT_NE(connector, nullptr);
-    ASSERT_NE(connector->SnapedPath(), nullptr);
-    EXPECT_TRUE(connector->SnapedPathBlocked());
+    ASSERT_NE(connector->SnappedPath(), nullptr);
+    EXPECT_TRUE(connector->SnappedPathBlocked());
     auto lines = connector->Object().GetComponentInChildren<game::PathLineDrawer>(true);
     ASSERT_NE(lines, nullptr);
     auto* line = lines->Object().GetComponent<engine::LineRenderer>();

@@ -105,7 +105,8 @@ TEST_F(ScreenshotTest, TheRouteLineShowsTheTrainsColourAndTurnsWhiteWhenBlocked)
             blocker.AddComponent<engine::BoxCollider2D>().isTrigger = true;
         }
         auto push = [](engine::Input::Kind kind, engine::Vec2 world) {
-            engine::Input::Push(kind, engine::Camera::Main()->WorldToScreen(world, engine::RenderSystem::ViewSize()));
+            engine::Input::Push(kind, engine::Camera::Main()->WorldToScreen(
+                                          world, engine::RenderSystem::ViewSize()));
         };
         push(engine::Input::Kind::Down, red.FrontPosition());
         Frame();
@@ -115,11 +116,16 @@ TEST_F(ScreenshotTest, TheRouteLineShowsTheTrainsColourAndTurnsWhiteWhenBlocked)
         Frames(10);
         Draw();
         // Along the upper track, a little past the join.
-        auto& upper = engine::SceneManager::ActiveScene().FindRoot("Track B")->GetComponent<game::Path>()->GetPathPoints();
+        auto& upper = engine::SceneManager::ActiveScene()
+                          .FindRoot("Track B")
+                          ->GetComponent<game::Path>()
+                          ->GetPathPoints();
         int from = upper.ClosestIndex({join.x, join.y, 0}) + 4;
-        engine::Rgba expected = blocked ? engine::Rgba{1, 1, 1, 1} : game::ColorOf(game::ColorType::Red);
+        engine::Rgba expected =
+            blocked ? engine::Rgba{1, 1, 1, 1} : game::ColorOf(game::ColorType::Red);
         int matching = 0;
-        for (int i = from; i < from + 12; ++i) matching += At(upper.ToList()[i].XY()).DistanceTo(expected) < 70;
+        for (int i = from; i < from + 12; ++i)
+            matching += At(upper.ToList()[i].XY()).DistanceTo(expected) < 70;
         EXPECT_GE(matching, blocked ? 3 : 10) << "dashes leave gaps";
     }
 }

@@ -61,7 +61,7 @@ TEST_F(StationsAndCrashesTest, TrainsMeetingOnCrossingTracksBothCrashOnce) {
     Frames(60 * 12);
     EXPECT_EQ(results, std::vector<game::LevelResult>{game::LevelResult::Crashed});
     EXPECT_EQ(deaths, 2) << "each train once";
-    EXPECT_FALSE(game::InputManager::Instance()->RecieveInput()) << "a crash switches input off";
+    EXPECT_FALSE(game::InputManager::Instance()->ReceiveInput()) << "a crash switches input off";
     for (const auto& train : game::TrainSpawner::Instance()->Spawned()) {
         for (auto* part : train->Object().GetComponentsInChildren<game::VehicleCollision>()) {
             EXPECT_FALSE(part->Enabled());
@@ -105,7 +105,7 @@ TEST_F(StationsAndCrashesTest, ATrainPassingItsStationBoardsOneCarriageAtATime) 
     ASSERT_EQ(spawner.Stations().size(), 1u);
     game::Station& station = *spawner.Stations()[0];
     EXPECT_EQ(station.PassengersCount(), 5);
-    EXPECT_FALSE(station.IsOverlapingAnything());
+    EXPECT_FALSE(station.IsOverlappingAnything());
     int emptied = 0;
     station.OnStationEmpty.Subscribe([&] { ++emptied; });
     Frames(60 * 14);
@@ -141,7 +141,7 @@ TEST_F(StationsAndCrashesTest,
         spawner.DespawnAllStations();
         Frames(20);
         for (game::Station* station : spawner.Stations())
-            EXPECT_FALSE(station->IsOverlapingAnything()) << "round " << round;
+            EXPECT_FALSE(station->IsOverlappingAnything()) << "round " << round;
     }
     Frames(60 * 10);
     EXPECT_EQ(died, 1);

@@ -51,7 +51,7 @@ private:
         AddObject(train.Object());
         Add(train.IsMoving() ? 1 : 0);
         if (game::TrainCarriageManager* carriages = train.CarriageManager())
-            for (int i = 0; i < carriages->CarraiageCount(); ++i) {
+            for (int i = 0; i < carriages->CarriageCount(); ++i) {
                 AddObject(carriages->GetCarriage(i)->Object());
                 Add(carriages->GetCarriage(i)->TotalPassenger());
             }

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
-#include "game/core/AutoInstanstiate.h"
+#include "game/core/AutoInstantiate.h"
 #include "game/core/DeferredFunctions.h"
 #include "game/core/InvokeOnChange.h"
 #include "game/core/InvokeOnce.h"
@@ -140,7 +140,7 @@ TEST_F(SchedulingTest, PollingObjectsActOnceOrOnEveryChange) {
 }
 
 class Manager : public game::Singleton<Manager> {};
-class Service : public game::AutoInstanstiate<Service> {};
+class Service : public game::AutoInstantiate<Service> {};
 
 TEST_F(SchedulingTest, SingletonsAreTheLatestInstanceAndServicesPersist) {
     SceneObject::Create("First").AddComponent<Manager>();
@@ -152,7 +152,7 @@ TEST_F(SchedulingTest, SingletonsAreTheLatestInstanceAndServicesPersist) {
 
     Service& service = Service::Instance();
     EXPECT_EQ(&Service::Instance(), &service);
-    EXPECT_EQ(service.Object().Name(), "VornekObject");
+    EXPECT_EQ(service.Object().Name(), "PersistentHost");
     LoadScene(1);
     Frames(2);
     EXPECT_EQ(&Service::Instance(), &service);

@@ -24,7 +24,7 @@ class TrainTest : public testing_support::TrackFixture {
 protected:
     std::vector<engine::SceneObject*> Parts(game::Train& train) {
         std::vector<engine::SceneObject*> parts{train.EngineObject()};
-        for (int i = 0; i < train.CarriageManager()->CarraiageCount(); ++i)
+        for (int i = 0; i < train.CarriageManager()->CarriageCount(); ++i)
             parts.push_back(&train.CarriageManager()->GetCarriage(i)->Object());
         return parts;
     }

@@ -3,21 +3,21 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/SceneObject.h"
-#include "game/core/VornekObject.h"
+#include "game/core/PersistentHost.h"
 
 namespace game {
 
 // A service that lives on the persistent host and is created the first time it is asked for.
 template <class T>
-class AutoInstanstiate : public engine::Component {
+class AutoInstantiate : public engine::Component {
 public:
     static T& Instance() {
-        if (!_instance) _instance = &VornekObject::MainObject().AddComponent<T>();
-        return *_instance;
+        if (!instance) instance = &PersistentHost::MainObject().AddComponent<T>();
+        return *instance;
     }
 
 private:
-    static inline engine::ObjectRef<T> _instance;
+    static inline engine::ObjectRef<T> instance;
 };
 
 }  // namespace game

@@ -1,14 +1,14 @@
-#include "game/core/VornekObject.h"
+#include "game/core/PersistentHost.h"
 
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/SceneManager.h"
 
 namespace game {
 
-engine::SceneObject& VornekObject::MainObject() {
+engine::SceneObject& PersistentHost::MainObject() {
     static engine::ObjectRef<engine::SceneObject> main;
     if (!main) {
-        engine::SceneObject& host = engine::SceneObject::Create("VornekObject");
+        engine::SceneObject& host = engine::SceneObject::Create("PersistentHost");
         engine::SceneManager::DontDestroyOnLoad(host);
         main = &host;
     }

@@ -1,4 +1,4 @@
-#include "game/routes/DragablePath.h"
+#include "game/routes/DraggablePath.h"
 
 #include "engine/scene/SceneObject.h"
 #include "game/core/SpawnManager.h"
@@ -13,7 +13,7 @@
 
 namespace game {
 
-void DragablePath::Init(PathConnector& c) {
+void DraggablePath::Init(PathConnector& c) {
     if (!connectorPathTemplate) return;
     connector = &c;
     c.OnPathConnected.Subscribe(*this, [this](PathConnector*) {
@@ -34,17 +34,17 @@ void DragablePath::Init(PathConnector& c) {
     pathUpdate.Init(c, *track);
 }
 
-Path* DragablePath::ConnectorPath() const {
+Path* DraggablePath::ConnectorPath() const {
     game::ConnectorPath* track = connectorPath.Get();
     return track ? track->Path() : nullptr;
 }
 
-void DragablePath::FixedUpdate() {
+void DraggablePath::FixedUpdate() {
     PathConnector* c = connector.Get();
     if (c && c->CanSnapPath()) DelayedUpdate();
 }
 
-void DragablePath::DelayedUpdate() {
+void DraggablePath::DelayedUpdate() {
     PathConnector* c = connector.Get();
     game::ConnectorPath* track = connectorPath.Get();
     if (!c || !track) return;
@@ -54,11 +54,11 @@ void DragablePath::DelayedUpdate() {
 }
 
 // Without a made connection the connector track goes back to its pool at once.
-void DragablePath::Removal() {
+void DraggablePath::Removal() {
     PathConnector* c = connector.Get();
     game::ConnectorPath* track = connectorPath.Get();
     if (!c || !track) return;
-    if (!c->SnapedPath() || !c->PathConnectedSuccessfully() || c->SnapedPathBlocked()) {
+    if (!c->SnappedPath() || !c->PathConnectedSuccessfully() || c->SnappedPathBlocked()) {
         if (DragMarker* marker = dragMarker.Get()) marker->Hide();
         SpawnManager::Despawn(track);
     }

@@ -6,8 +6,8 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Template.h"
 #include "game/core/ISpawnable.h"
-#include "game/routes/DragablePathLineDrawer.h"
-#include "game/routes/DragablePathUpdate.h"
+#include "game/routes/DraggablePathLineDrawer.h"
+#include "game/routes/DraggablePathUpdate.h"
 #include "game/routes/PathDrawerData.h"
 #include "game/track/PerformantList.h"
 
@@ -20,12 +20,12 @@ class PathLineDrawer;
 class Path;
 
 // The route the player is drawing: the line, the join marker and the connector track.
-class DragablePath : public engine::Component, public ISpawnable {
+class DraggablePath : public engine::Component, public ISpawnable {
 public:
     const engine::Template<DragMarker>* dragMarkerTemplate = nullptr;
     const engine::Template<game::ConnectorPath>* connectorPathTemplate = nullptr;
-    DragablePathUpdate pathUpdate;
-    DragablePathLineDrawer lineDrawer;
+    DraggablePathUpdate pathUpdate;
+    DraggablePathLineDrawer lineDrawer;
 
     SpawnType Spawning() const override { return SpawnType::Pooled; }
 

@@ -12,19 +12,19 @@
 
 namespace game {
 
-class DragablePath;
+class DraggablePath;
 class PathConnector;
 
 // Draws the route in the vehicle's colour, and the usable part of the target track;
 // white, in the blocked look, when something stands in the way.
-class DragablePathLineDrawer {
+class DraggablePathLineDrawer {
 public:
     const engine::Template<PathLineDrawer>* lineDrawerTemplate = nullptr;
     int sortingOrder = 90;
-    std::optional<engine::LineMaterial> normalPath_Material;
-    std::optional<engine::LineMaterial> blockedPath_Material;
+    std::optional<engine::LineMaterial> NormalPathMaterial;
+    std::optional<engine::LineMaterial> BlockedPathMaterial;
 
-    void Init(DragablePath& parent, PathConnector& connector);
+    void Init(DraggablePath& parent, PathConnector& connector);
     void DrawPath(const PerformantList<PathDrawerData>& list);
     void HidePath();
 

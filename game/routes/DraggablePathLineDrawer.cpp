@@ -1,4 +1,4 @@
-#include "game/routes/DragablePathLineDrawer.h"
+#include "game/routes/DraggablePathLineDrawer.h"
 
 #include "engine/scene/SceneObject.h"
 #include "game/core/SpawnManager.h"
@@ -12,16 +12,16 @@
 #include "game/vehicles/Vehicle.h"
 
 #include "game/routes/ConnectorTravel.h"
-#include "game/routes/DragablePath.h"
+#include "game/routes/DraggablePath.h"
 
 namespace game {
 
-engine::Rgba DragablePathLineDrawer::VehicleColor() const {
+engine::Rgba DraggablePathLineDrawer::VehicleColor() const {
     GameColorType* color = connector ? connector->TargetVehicleColor() : nullptr;
     return ColorOf(color ? color->colorType : ColorType::None);
 }
 
-void DragablePathLineDrawer::Init(DragablePath& parent, PathConnector& c) {
+void DraggablePathLineDrawer::Init(DraggablePath& parent, PathConnector& c) {
     connector = &c;
     if (!lineDrawerTemplate) return;
     for (auto* drawer : {&pathDrawer, &loopPathDrawer}) {
@@ -35,15 +35,15 @@ void DragablePathLineDrawer::Init(DragablePath& parent, PathConnector& c) {
     isUsingBlockedMat = hasChangedColor = false;
 }
 
-void DragablePathLineDrawer::HidePath() {
+void DraggablePathLineDrawer::HidePath() {
     if (PathLineDrawer* p = pathDrawer.Get()) p->HidePath();
     if (PathLineDrawer* p = loopPathDrawer.Get()) p->HidePath();
 }
 
-void DragablePathLineDrawer::DrawPath(const PerformantList<PathDrawerData>& list) {
+void DraggablePathLineDrawer::DrawPath(const PerformantList<PathDrawerData>& list) {
     PathLineDrawer* main = pathDrawer.Get();
     PathLineDrawer* loop = loopPathDrawer.Get();
-    Path* snapped = connector ? connector->SnapedPath() : nullptr;
+    Path* snapped = connector ? connector->SnappedPath() : nullptr;
     if (!snapped || !main) {
         HidePath();
         return;
@@ -60,17 +60,17 @@ void DragablePathLineDrawer::DrawPath(const PerformantList<PathDrawerData>& list
             loop->HidePath();
         }
     }
-    bool blocked = connector->SnapedPathBlocked();
+    bool blocked = connector->SnappedPathBlocked();
     if (blocked && !isUsingBlockedMat) {
-        if (blockedPath_Material) {
-            main->SetMaterial(*blockedPath_Material);
-            if (loop) loop->SetMaterial(*blockedPath_Material);
+        if (BlockedPathMaterial) {
+            main->SetMaterial(*BlockedPathMaterial);
+            if (loop) loop->SetMaterial(*BlockedPathMaterial);
         }
         isUsingBlockedMat = true;
     } else if (!blocked && isUsingBlockedMat) {
-        if (normalPath_Material) {
-            main->SetMaterial(*normalPath_Material);
-            if (loop) loop->SetMaterial(*normalPath_Material);
+        if (NormalPathMaterial) {
+            main->SetMaterial(*NormalPathMaterial);
+            if (loop) loop->SetMaterial(*NormalPathMaterial);
         }
         isUsingBlockedMat = false;
     }

@@ -5,9 +5,9 @@
 namespace game {
 
 // The host of the services that live for the whole run; it survives scene loads.
-class VornekObject {
+class PersistentHost {
 public:
-    // Created on first use as "VornekObject".
+    // Created on first use as "PersistentHost".
     static engine::SceneObject& MainObject();
 };
 

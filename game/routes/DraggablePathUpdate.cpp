@@ -1,4 +1,4 @@
-#include "game/routes/DragablePathUpdate.h"
+#include "game/routes/DraggablePathUpdate.h"
 
 #include "engine/scene/SceneObject.h"
 #include "game/core/SpawnManager.h"
@@ -15,14 +15,14 @@
 
 namespace game {
 
-void DragablePathUpdate::Init(PathConnector& c, ConnectorPath& track) {
+void DraggablePathUpdate::Init(PathConnector& c, ConnectorPath& track) {
     connector = &c;
     connectorPath = &track;
     drawList.Clear();
 }
 
-void DragablePathUpdate::UpdateLine() {
-    if (!connector || !connector->SnapedPath()) return;
+void DraggablePathUpdate::UpdateLine() {
+    if (!connector || !connector->SnappedPath()) return;
     drawList.Clear();
     Direction travel = TravelOf(*connector);
     Vehicle* vehicle = connector->TargetVehicle();
@@ -36,17 +36,18 @@ void DragablePathUpdate::UpdateLine() {
     engine::Vec2 c = connector->Object().transform.Position().XY();
     engine::Vec2 h = connector->GetDirection().XY().Normalized();
     curve.PointA = {c - h, c, startCurveFactor};
-    engine::Vec2 j = connector->SnapedPathHitPoint().XY();
-    engine::Vec2 t = connector->SnapedPath()->GetPathPoints().GetDirectionAtPosition(j, true).XY();
+    engine::Vec2 j = connector->SnappedPathHitPoint().XY();
+    engine::Vec2 t = connector->SnappedPath()->GetPathPoints().GetDirectionAtPosition(j, true).XY();
     if (travel == Direction::Backward) t = -t;
     curve.PointB = {j, j + t, endCurveFactor};
     connectorPath->CreatePath(curve, connectorPathDivision);
     if (Path* built = connectorPath->Path()) drawList.Add(PathDrawerData(*built));
 
-    drawList.Add(PathDrawerData(*connector->SnapedPath(), travel, connector->SnapedPathHitPoint()));
+    drawList.Add(
+        PathDrawerData(*connector->SnappedPath(), travel, connector->SnappedPathHitPoint()));
 }
 
-void DragablePathUpdate::SetConnectorPathDetailsToDefault() {
+void DraggablePathUpdate::SetConnectorPathDetailsToDefault() {
     if (connectorPath) connectorPath->CreateDetailedPath();
 }
 

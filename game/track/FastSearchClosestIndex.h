@@ -13,13 +13,13 @@ class Path;
 // A cheaper closest-index search: one collider query for the nearest point of the
 // track, then every twentieth sampled point by distance, then a short walk inside
 // the nearest blocks. May miss the truly nearest point by a few indices.
-class FastSearchClosetIndex {
+class FastSearchClosestIndex {
 public:
-    static constexpr int Default_Fast_Search_Skip = 2;
-    static constexpr float Default_Pass_Search_Min_Distance = 0.2f;
+    static constexpr int kDefaultFastSearchSkip = 2;
+    static constexpr float kDefaultPassSearchMinDistance = 0.2f;
 
-    FastSearchClosetIndex(Path& path, const PerformantList<engine::Vec3>& list,
-                          int divisionSize = 20);
+    FastSearchClosestIndex(Path& path, const PerformantList<engine::Vec3>& list,
+                           int divisionSize = 20);
 
     int Search(engine::Vec3 point);
 

@@ -9,7 +9,7 @@ class ConnectorPath;
 class PathConnector;
 
 // Builds the pieces of the route being drawn, and the connector curve itself.
-class DragablePathUpdate {
+class DraggablePathUpdate {
 public:
     float startCurveFactor = 1;
     float endCurveFactor = 1;

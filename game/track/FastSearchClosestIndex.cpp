@@ -1,4 +1,4 @@
-#include "game/track/FastSearchClosetIndex.h"
+#include "game/track/FastSearchClosestIndex.h"
 
 #include <algorithm>
 
@@ -7,14 +7,14 @@
 
 namespace game {
 
-FastSearchClosetIndex::FastSearchClosetIndex(Path& path, const PerformantList<engine::Vec3>& list,
-                                             int divisionSize)
+FastSearchClosestIndex::FastSearchClosestIndex(Path& path, const PerformantList<engine::Vec3>& list,
+                                               int divisionSize)
     : path(path), divisionSize(divisionSize), list(list) {
     searchList.reserve(static_cast<size_t>((list.Capacity() + divisionSize - 1) / divisionSize));
 }
 
 // An equal key moves up by 0.01 until it is free, so every block is kept.
-void FastSearchClosetIndex::AddKey(float key, int index) {
+void FastSearchClosestIndex::AddKey(float key, int index) {
     auto at = std::lower_bound(searchList.begin(), searchList.end(), key,
                                [](const auto& entry, float k) { return entry.first < k; });
     while (at != searchList.end() && at->first == key) {
@@ -25,7 +25,7 @@ void FastSearchClosetIndex::AddKey(float key, int index) {
     searchList.insert(at, {key, index});
 }
 
-int FastSearchClosetIndex::Search(engine::Vec3 point) {
+int FastSearchClosestIndex::Search(engine::Vec3 point) {
     engine::Vec2 onTrack = point.XY();
     if (const engine::EdgeCollider2D* collider = path.EdgeCollider())
         onTrack = engine::Physics2D::ClosestPoint(*collider, point.XY());
@@ -37,11 +37,10 @@ int FastSearchClosetIndex::Search(engine::Vec3 point) {
         AddKey(d.x * d.x + d.y * d.y + d.z * d.z, index);
     }
     for (const auto& [key, start] : searchList) {
-        for (int offset = 0; offset < divisionSize; offset += Default_Fast_Search_Skip) {
+        for (int offset = 0; offset < divisionSize; offset += kDefaultFastSearchSkip) {
             int index = start + offset;
             if (index >= list.Count()) continue;
-            if ((list[index].XY() - searchPoint.XY()).SqrLength() <
-                Default_Pass_Search_Min_Distance)
+            if ((list[index].XY() - searchPoint.XY()).SqrLength() < kDefaultPassSearchMinDistance)
                 return index;
         }
     }
