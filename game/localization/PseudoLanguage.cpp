@@ -18,9 +18,12 @@ constexpr std::string_view kFiller = " lorem ipsum dolor sit amet consectetur ad
 
 void AppendAccented(char c, std::string& out) {
     const auto u = static_cast<unsigned char>(c);
-    if (u >= 'a' && u <= 'z') out += kLower[u - 'a'];
-    else if (u >= 'A' && u <= 'Z') out += kUpper[u - 'A'];
-    else out += c;
+    if (u >= 'a' && u <= 'z')
+        out += kLower[u - 'a'];
+    else if (u >= 'A' && u <= 'Z')
+        out += kUpper[u - 'A'];
+    else
+        out += c;
 }
 
 // The length of a placeholder such as {0} at the start of `text`, or 0.

@@ -35,7 +35,9 @@ void OnRowEnd(int, void* collector) {
     c.atRecordStart = true;
 }
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // Well-formed UTF-8: shortest forms only, no surrogates, nothing beyond U+10FFFF.
 bool IsUtf8(std::string_view text) {
@@ -44,8 +46,10 @@ bool IsUtf8(std::string_view text) {
         const auto lead = static_cast<unsigned char>(text[i]);
         size_t length = 0;
         unsigned char low = 0x80, high = 0xBF;  // bounds of the second byte
-        if (lead < 0x80) length = 1;
-        else if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+        if (lead < 0x80)
+            length = 1;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
         else if (lead >= 0xE0 && lead <= 0xEF) {
             length = 3;
             if (lead == 0xE0) low = 0xA0;
@@ -54,7 +58,8 @@ bool IsUtf8(std::string_view text) {
             length = 4;
             if (lead == 0xF0) low = 0x90;
             if (lead == 0xF4) high = 0x8F;
-        } else return false;
+        } else
+            return false;
         if (i + length > text.size()) return false;
         if (length > 1) {
             const auto second = static_cast<unsigned char>(text[i + 1]);
@@ -71,7 +76,9 @@ bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 }  // namespace
 
@@ -102,7 +109,8 @@ std::optional<TranslationTable> TranslationTable::Parse(std::string_view csv,
 
     // Spreadsheets save UTF-8 with a byte order mark in front.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (csv.substr(0, kByteOrderMark.size()) == kByteOrderMark) csv.remove_prefix(kByteOrderMark.size());
+    if (csv.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        csv.remove_prefix(kByteOrderMark.size());
 
     // Fed one line at a time, so each row knows the line it begins on; quoted cells may
     // still run over several lines.
@@ -121,8 +129,9 @@ std::optional<TranslationTable> TranslationTable::Parse(std::string_view csv,
         if (csv_parse(&parser, chunk.data(), chunk.size(), OnCell, OnRowEnd, &collector) !=
             chunk.size()) {
             csv_free(&parser);
-            return refuse(line, "a quote out of place (a quoted cell is \"...\", a quote inside "
-                                "it is written \"\")");
+            return refuse(line,
+                          "a quote out of place (a quoted cell is \"...\", a quote inside "
+                          "it is written \"\")");
         }
         begin = end;
     }
@@ -143,9 +152,12 @@ std::optional<TranslationTable> TranslationTable::Parse(std::string_view csv,
     for (size_t column = 0; column < header.cells.size(); ++column) {
         const std::string& name = header.cells[column];
         std::optional<size_t>* slot = nullptr;
-        if (name == "key") slot = &keyColumn;
-        else if (auto language = LanguageIndex(name)) slot = &columnOf[*language];
-        else return refuse(header.line, "column " + Quoted(name) + " is neither key nor a language");
+        if (name == "key")
+            slot = &keyColumn;
+        else if (auto language = LanguageIndex(name))
+            slot = &columnOf[*language];
+        else
+            return refuse(header.line, "column " + Quoted(name) + " is neither key nor a language");
         if (*slot) return refuse(header.line, "column " + Quoted(name) + " appears twice");
         *slot = column;
     }

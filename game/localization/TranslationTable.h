@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <map>
 #include <vector>
 
 namespace game {
@@ -18,10 +18,9 @@ class TranslationTable {
 public:
     // The languages in value order; also the table's column names.
     static constexpr std::array<std::string_view, 20> kLanguageNames = {
-        "English", "Arabic",     "Chinese",      "Danish",       "Dutch",
-        "Finnish", "French",     "German",       "Hindi",        "Indonesian",
-        "Italian", "Japanese",   "Korean",       "PortugueseBR", "PortuguesePT",
-        "Russian", "Spanish",    "Thai",         "Turkish",      "Vietnamese"};
+        "English",      "Arabic",  "Chinese",    "Danish",  "Dutch",    "Finnish",   "French",
+        "German",       "Hindi",   "Indonesian", "Italian", "Japanese", "Korean",    "PortugueseBR",
+        "PortuguesePT", "Russian", "Spanish",    "Thai",    "Turkish",  "Vietnamese"};
     static constexpr size_t kLanguageCount = kLanguageNames.size();
 
     struct Row {

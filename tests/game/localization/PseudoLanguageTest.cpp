@@ -14,7 +14,8 @@ using game::PseudoLanguage;
 size_t CodePointCount(const std::string& utf8) {
     static const std::regex placeholder(R"(\{[0-9]+\})");
     size_t count = 0;
-    for (unsigned char byte : std::regex_replace(utf8, placeholder, "")) count += (byte & 0xC0) != 0x80;
+    for (unsigned char byte : std::regex_replace(utf8, placeholder, ""))
+        count += (byte & 0xC0) != 0x80;
     return count;
 }
 
@@ -36,7 +37,8 @@ TEST(PseudoLanguage, AccentsLengthensAndKeepsPlaceholders) {
 
 TEST(PseudoLanguage, EveryEnglishTextGrowsByAboutFortyPercent) {
     std::string error;
-    auto table = game::TranslationTable::Load(TRAMVALE_ASSETS "/Localization/translations.csv", error);
+    auto table =
+        game::TranslationTable::Load(TRAMVALE_ASSETS "/Localization/translations.csv", error);
     ASSERT_TRUE(table) << error;
     for (const auto& row : table->Rows()) {
         const std::string& english = row.Texts[0];

@@ -45,7 +45,9 @@ std::u32string CodePoints(const std::string& utf8) {
     return out;
 }
 
-size_t Column(std::string_view language) { return TranslationTable::LanguageIndex(language).value(); }
+size_t Column(std::string_view language) {
+    return TranslationTable::LanguageIndex(language).value();
+}
 
 TEST(TranslationTable, ShippedTableHasEveryKeyInEveryLanguage) {
     const auto& rows = Shipped().Rows();
@@ -57,7 +59,8 @@ TEST(TranslationTable, ShippedTableHasEveryKeyInEveryLanguage) {
             EXPECT_TRUE(Shipped().Find(key, language, error)) << error;
     for (const auto& row : rows)
         for (size_t i = 0; i < TranslationTable::kLanguageCount; ++i) {
-            EXPECT_FALSE(row.Texts[i].empty()) << row.Key << " in " << TranslationTable::kLanguageNames[i];
+            EXPECT_FALSE(row.Texts[i].empty())
+                << row.Key << " in " << TranslationTable::kLanguageNames[i];
             EXPECT_EQ(Placeholders(row.Texts[i]), Placeholders(row.Texts[0]))
                 << row.Key << " in " << TranslationTable::kLanguageNames[i] << ": " << row.Texts[i];
         }
@@ -85,12 +88,9 @@ TEST(TranslationTable, ShippedTextsAreInTheirOwnScripts) {
         std::vector<std::pair<char32_t, char32_t>> ranges;
     };
     const Script scripts[] = {
-        {"Arabic", {{0x0600, 0x06FF}}},
-        {"Chinese", {{0x4E00, 0x9FFF}}},
-        {"Hindi", {{0x0900, 0x097F}}},
-        {"Japanese", {{0x3040, 0x30FF}, {0x4E00, 0x9FFF}}},
-        {"Korean", {{0xAC00, 0xD7A3}}},
-        {"Russian", {{0x0400, 0x04FF}}},
+        {"Arabic", {{0x0600, 0x06FF}}}, {"Chinese", {{0x4E00, 0x9FFF}}},
+        {"Hindi", {{0x0900, 0x097F}}},  {"Japanese", {{0x3040, 0x30FF}, {0x4E00, 0x9FFF}}},
+        {"Korean", {{0xAC00, 0xD7A3}}}, {"Russian", {{0x0400, 0x04FF}}},
         {"Thai", {{0x0E00, 0x0E7F}}},
     };
     for (const Script& script : scripts)
@@ -99,8 +99,9 @@ TEST(TranslationTable, ShippedTextsAreInTheirOwnScripts) {
             if (translation == row.Texts[0] && translation.size() <= 3) continue;  // "OK"
             const std::u32string text = CodePoints(translation);
             const bool inScript = std::any_of(text.begin(), text.end(), [&](char32_t c) {
-                return std::any_of(script.ranges.begin(), script.ranges.end(),
-                                   [c](auto range) { return c >= range.first && c <= range.second; });
+                return std::any_of(script.ranges.begin(), script.ranges.end(), [c](auto range) {
+                    return c >= range.first && c <= range.second;
+                });
             });
             EXPECT_TRUE(inScript) << row.Key << " in " << script.language;
         }
@@ -112,7 +113,8 @@ TEST(TranslationTable, FindsTextsAndNamesWhatIsMissing) {
         "key,English,Arabic,Chinese,Danish,Dutch,Finnish,French,German,Hindi,Indonesian,Italian,"
         "Japanese,Korean,PortugueseBR,PortuguesePT,Russian,Spanish,Thai,Turkish,Vietnamese\n"
         "pause.resume,Resume,استئناف,继续,Fortsæt,Doorgaan,Jatka,Reprendre,Weiter,जारी रखें,"
-        "Lanjutkan,Riprendi,再開,계속,Continuar,Continuar,Продолжить,Reanudar,เล่นต่อ,Devam,Tiếp tục\n",
+        "Lanjutkan,Riprendi,再開,계속,Continuar,Continuar,Продолжить,Reanudar,เล่นต่อ,Devam,Tiếp "
+        "tục\n",
         "t.csv", error);
     ASSERT_TRUE(table) << error;
     EXPECT_EQ(table->Find("pause.resume", "German", error).value_or(""), "Weiter");
@@ -145,7 +147,9 @@ TEST(TranslationTable, ReadsWhatSpreadsheetsWrite) {
     std::string error;
     // A byte order mark, CRLF line ends, the columns in another order, a blank line, and
     // quoted cells holding a comma, a newline and a quote.
-    std::string header = "\xEF\xBB\xBF" "Vietnamese";
+    std::string header =
+        "\xEF\xBB\xBF"
+        "Vietnamese";
     for (size_t i = 0; i + 1 < TranslationTable::kLanguageCount; ++i)
         header += "," + std::string(TranslationTable::kLanguageNames[i]);
     header += ",key\r\n";
@@ -177,7 +181,8 @@ TEST(TranslationTable, RefusesABrokenTableSayingWhereAndWhy) {
     shortRow.erase(shortRow.rfind(','));
     const Case cases[] = {
         {"nothing at all", "", "line 1: no header row"},
-        {"no key column", badHeader + Row("a"), "line 1: column \"id\" is neither key nor a language"},
+        {"no key column", badHeader + Row("a"),
+         "line 1: column \"id\" is neither key nor a language"},
         {"key column missing", Header().substr(4), "line 1: no key column"},
         {"a language missing", Header("Hindi") + Row("a"), "line 1: no column for Hindi"},
         {"two missing", Header("Thai").substr(0, Header("Thai").rfind(",Vietnamese")) + "\n",
@@ -196,10 +201,12 @@ TEST(TranslationTable, RefusesABrokenTableSayingWhereAndWhy) {
         {"a surrogate", Header() + Row("a", "\xED\xA0\x80"), "line 2: not valid UTF-8"},
         {"cut off in a character", Header() + Row("a", "\xE0\xB8"), "line 2: not valid UTF-8"},
         {"a quote inside a plain cell", Header() + Row("a", "5\" screen"),
-         "line 2: a quote out of place (a quoted cell is \"...\", a quote inside it is written \"\")"},
+         "line 2: a quote out of place (a quoted cell is \"...\", a quote inside it is written "
+         "\"\")"},
         {"an unclosed quote", Header() + Row("a") + "b,\"never closed\n",
          "line 3: a quoted cell is never closed"},
-        {"lines counted through quoted newlines", Header() + "a,\"x\n\ny\"" + Row("").substr(2) + Row("a"),
+        {"lines counted through quoted newlines",
+         Header() + "a,\"x\n\ny\"" + Row("").substr(2) + Row("a"),
          "line 5: key \"a\" is already on line 2"},
     };
     for (const Case& c : cases) {
