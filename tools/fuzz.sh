@@ -19,8 +19,11 @@ for seeds in fuzz/seeds/*/; do
         status=1
     fi
     mkdir -p "build-fuzz/corpus/$name" "build-fuzz/artifacts/$name"
-    # Save databases are pages of 4 KiB: let inputs grow to a few of them.
-    "$bin/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    # Save databases are pages of 4 KiB: let inputs grow to a few of them, and never cut
+    # a seed short (the translation table is larger).
+    largest="$(find -L "$seeds" -type f -printf '%s\n' | sort -n | tail -1)"
+    max_len=$(( ${largest:-0} > 65536 ? largest : 65536 ))
+    "$bin/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
         -artifact_prefix="build-fuzz/artifacts/$name/" "build-fuzz/corpus/$name" "$seeds" \
         >"build-fuzz/$name.log" 2>&1 &
     pids+=($!)
