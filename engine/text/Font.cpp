@@ -39,7 +39,6 @@ std::unique_ptr<Font> Font::Open(const std::string& file, int index, std::string
     if (hb_font_get_h_extents(font->shaper, &extents)) {
         font->ascender = extents.ascender / font->unitsPerEm;
         font->descender = extents.descender / font->unitsPerEm;
-        font->lineGap = extents.line_gap / font->unitsPerEm;
     }
     return font;
 }

@@ -29,10 +29,9 @@ public:
     hb_font_t* Shaper() const { return shaper; }
     FT_FaceRec_* Face() const { return face; }
     float UnitsPerEm() const { return unitsPerEm; }
-    // Above and below the baseline, and the gap between lines, in ems (descender < 0).
+    // Above and below the baseline in ems (descender < 0).
     float Ascender() const { return ascender; }
     float Descender() const { return descender; }
-    float LineGap() const { return lineGap; }
 
 private:
     Font() = default;
@@ -44,7 +43,6 @@ private:
     float unitsPerEm = 1000;
     float ascender = 0.8f;
     float descender = -0.2f;
-    float lineGap = 0;
 };
 
 }  // namespace engine

@@ -241,6 +241,11 @@ float Offset(TextAlign align, bool rightToLeft, float room) {
     return align == TextAlign::Left ? 0 : align == TextAlign::Right ? room : room / 2;
 }
 
+// Lines are this far apart in every script, so a label keeps its size in every language
+// (Arabic fonts ask for 2.1 ems, most others about 1.4); each line's glyphs are centred
+// on it by their font's own ascender and descender.
+constexpr float kLineEms = 1.4f;
+
 }  // namespace
 
 void TextLayout::Build(std::string_view text, const TextStyle& style, Vec2 box) {
@@ -272,8 +277,7 @@ void TextLayout::Build(std::string_view text, const TextStyle& style, Vec2 box) 
         sum += own;
     }
 
-    float lineEms = (primary->Ascender() - primary->Descender() + primary->LineGap()) *
-                    style.LineSpacing;
+    float lineEms = kLineEms * style.LineSpacing;
     constexpr float kEndless = std::numeric_limits<float>::infinity();
     int least = style.MinSize > 0 ? std::max(1, static_cast<int>(std::lround(style.MinSize)))
                                   : pixelSize;
