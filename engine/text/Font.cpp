@@ -35,11 +35,6 @@ std::unique_ptr<Font> Font::Open(const std::string& file, int index, std::string
     unsigned upem = hb_face_get_upem(hb_font_get_face(font->shaper));
     hb_font_set_scale(font->shaper, static_cast<int>(upem), static_cast<int>(upem));
     font->unitsPerEm = static_cast<float>(upem);
-    hb_font_extents_t extents{};
-    if (hb_font_get_h_extents(font->shaper, &extents)) {
-        font->ascender = extents.ascender / font->unitsPerEm;
-        font->descender = extents.descender / font->unitsPerEm;
-    }
     return font;
 }
 

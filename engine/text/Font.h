@@ -29,9 +29,6 @@ public:
     hb_font_t* Shaper() const { return shaper; }
     FT_FaceRec_* Face() const { return face; }
     float UnitsPerEm() const { return unitsPerEm; }
-    // Above and below the baseline in ems (descender < 0).
-    float Ascender() const { return ascender; }
-    float Descender() const { return descender; }
 
 private:
     Font() = default;
@@ -41,8 +38,6 @@ private:
     FT_FaceRec_* face = nullptr;
     hb_font_t* shaper = nullptr;
     float unitsPerEm = 1000;
-    float ascender = 0.8f;
-    float descender = -0.2f;
 };
 
 }  // namespace engine

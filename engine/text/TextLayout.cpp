@@ -242,9 +242,11 @@ float Offset(TextAlign align, bool rightToLeft, float room) {
 }
 
 // Lines are this far apart in every script, so a label keeps its size in every language
-// (Arabic fonts ask for 2.1 ems, most others about 1.4); each line's glyphs are centred
-// on it by their font's own ascender and descender.
+// (Arabic fonts ask for 2.1 ems, most others about 1.4). Noto draws its scripts to sit
+// on Latin's baseline with Latin's body, so one baseline serves them all: room above it
+// for stacked accents and Thai tone marks, below for descenders.
 constexpr float kLineEms = 1.4f;
+constexpr float kBaselineEms = 1.05f;
 
 }  // namespace
 
@@ -300,8 +302,6 @@ void TextLayout::Build(std::string_view text, const TextStyle& style, Vec2 box) 
     float top = style.VerticalAlign == TextVerticalAlign::Top      ? 0
                 : style.VerticalAlign == TextVerticalAlign::Middle ? (height - total) / 2
                                                                    : height - total;
-    float ascent = (lineHeight - (primary->Ascender() - primary->Descender()) * size) / 2 +
-                   primary->Ascender() * size;
     min = {width, top};
     max = {0, top + total};
     int current = -1;
@@ -316,7 +316,8 @@ void TextLayout::Build(std::string_view text, const TextStyle& style, Vec2 box) 
                           p.end - p.start, ParagraphLevel(style.Direction), nullptr, &status);
             rightToLeft = U_SUCCESS(status) && (ubidi_getParaLevel(s.paragraph) & 1);
         }
-        float baseline = top + static_cast<float>(k) * lineHeight + ascent;
+        float baseline = top + static_cast<float>(k) * lineHeight +
+                         (kBaselineEms + (lineEms - kLineEms) / 2) * size;
         TextLine out{static_cast<int>(glyphs.size()), 0, s.byteOf[line.start], s.byteOf[line.end],
                      0, 0, rightToLeft};
         float pen = 0;
