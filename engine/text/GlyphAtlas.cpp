@@ -34,7 +34,7 @@ struct KeyHash {
     }
 };
 
-constexpr int kPadding = 1;
+constexpr int kBorder = 1;  // clear pixels around each glyph, for filtering
 
 struct State {
     std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs;
@@ -55,29 +55,28 @@ bool NewPage() {
                           SDL_TEXTUREACCESS_STATIC, GlyphAtlas::kPageSize, GlyphAtlas::kPageSize);
     if (!handle) return false;
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    std::vector<uint32_t> clear(GlyphAtlas::kPageSize * GlyphAtlas::kPageSize, 0x00FFFFFF);
-    SDL_UpdateTexture(handle, nullptr, clear.data(), GlyphAtlas::kPageSize * 4);
     S().pages.push_back(std::make_unique<Texture>(handle, GlyphAtlas::kPageSize,
                                                   GlyphAtlas::kPageSize));
     S().x = S().y = S().rowHeight = 0;
     return true;
 }
 
-// Where a w×h picture goes: on the current shelf, a new shelf, or a new page.
+// Where a w×h picture goes: on the current shelf, a new shelf, or a new page. Each
+// picture brings its own clear border, so a page needs no clearing.
 bool Place(int w, int h, int& outX, int& outY) {
     State& s = S();
-    if (w + kPadding > GlyphAtlas::kPageSize || h + kPadding > GlyphAtlas::kPageSize) return false;
+    if (w > GlyphAtlas::kPageSize || h > GlyphAtlas::kPageSize) return false;
     if (s.pages.empty() && !NewPage()) return false;
-    if (s.x + w + kPadding > GlyphAtlas::kPageSize) {
+    if (s.x + w > GlyphAtlas::kPageSize) {
         s.x = 0;
         s.y += s.rowHeight;
         s.rowHeight = 0;
     }
-    if (s.y + h + kPadding > GlyphAtlas::kPageSize && !NewPage()) return false;
+    if (s.y + h > GlyphAtlas::kPageSize && !NewPage()) return false;
     outX = s.x;
     outY = s.y;
-    s.x += w + kPadding;
-    s.rowHeight = std::max(s.rowHeight, h + kPadding);
+    s.x += w;
+    s.rowHeight = std::max(s.rowHeight, h);
     return true;
 }
 
@@ -106,19 +105,23 @@ AtlasGlyph Store(FT_BitmapGlyph picture) {
     int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.rows);
     AtlasGlyph stored;
     stored.Offset = {static_cast<float>(picture->left), static_cast<float>(-picture->top)};
+    int bw = w + 2 * kBorder, bh = h + 2 * kBorder;
     int x = 0, y = 0;
-    if (w == 0 || h == 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || !Place(w, h, x, y))
+    if (w == 0 || h == 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || !Place(bw, bh, x, y))
         return stored;
+    // White, with the coverage as alpha: the vertex colour tints it.
     std::vector<uint32_t>& pixels = S().pixels;
-    pixels.resize(static_cast<size_t>(w) * h);
+    pixels.assign(static_cast<size_t>(bw) * bh, 0x00FFFFFF);
     for (int row = 0; row < h; ++row)
         for (int col = 0; col < w; ++col)
-            pixels[row * w + col] =
-                (uint32_t{bitmap.buffer[row * bitmap.pitch + col]} << 24) | 0x00FFFFFF;
+            pixels[(row + kBorder) * bw + col + kBorder] |=
+                uint32_t{bitmap.buffer[row * bitmap.pitch + col]} << 24;
     Texture& page = *S().pages.back();
-    SDL_Rect rect{x, y, w, h};
-    SDL_UpdateTexture(page.Handle(), &rect, pixels.data(), w * 4);
+    SDL_Rect rect{x, y, bw, bh};
+    SDL_UpdateTexture(page.Handle(), &rect, pixels.data(), bw * 4);
     constexpr float kInv = 1.0f / GlyphAtlas::kPageSize;
+    x += kBorder;
+    y += kBorder;
     stored.Page = &page;
     stored.UvMin = {x * kInv, y * kInv};
     stored.UvMax = {(x + w) * kInv, (y + h) * kInv};
