@@ -361,26 +361,57 @@ int TextLayout::MissingGlyphs() const {
         std::count_if(glyphs.begin(), glyphs.end(), [](const PlacedGlyph& g) { return g.Glyph == 0; }));
 }
 
-void TextLayout::Draw(DrawList& list, Vec2 topLeft, const TextPaint& paint) const {
+namespace {
+
+// Every glyph picture of every pass, shadow first, as a corner and size in layout
+// pixels (y down) and its place in the atlas.
+template <class Emit>
+void EachPicture(const std::vector<PlacedGlyph>& glyphs, int pixelSize, const TextPaint& paint,
+                 Emit emit) {
     auto pass = [&](int outline, Vec2 shift, Rgba color) {
         if (color.a <= 0) return;
         for (const PlacedGlyph& g : glyphs) {
             const AtlasGlyph* picture = GlyphAtlas::Find(*g.Face, g.Glyph, pixelSize, outline);
-            if (!picture || !picture->Page) continue;
-            Vec2 corner{std::round(topLeft.x + g.Pen.x) + picture->Offset.x + shift.x,
-                        std::round(topLeft.y + g.Pen.y) + picture->Offset.y + shift.y};
-            Vec2 far = corner + picture->Size;
-            const Vec2 pixels[4] = {corner, {far.x, corner.y}, far, {corner.x, far.y}};
-            const Vec2 uv[4] = {picture->UvMin,
-                                {picture->UvMax.x, picture->UvMin.y},
-                                picture->UvMax,
-                                {picture->UvMin.x, picture->UvMax.y}};
-            list.ScreenQuad(picture->Page, pixels, uv, color);
+            if (picture && picture->Page) emit(g.Pen + picture->Offset + shift, *picture, color);
         }
     };
     if (paint.ShadowOffset != Vec2{}) pass(paint.OutlinePixels, paint.ShadowOffset, paint.ShadowColor);
     if (paint.OutlinePixels > 0) pass(paint.OutlinePixels, {}, paint.OutlineColor);
     pass(0, {}, paint.Color);
+}
+
+void Corners(const AtlasGlyph& picture, Vec2 (&uv)[4]) {
+    uv[0] = picture.UvMin;
+    uv[1] = {picture.UvMax.x, picture.UvMin.y};
+    uv[2] = picture.UvMax;
+    uv[3] = {picture.UvMin.x, picture.UvMax.y};
+}
+
+}  // namespace
+
+void TextLayout::Draw(DrawList& list, Vec2 topLeft, const TextPaint& paint) const {
+    // Whole pixels keep the letters as sharp as FreeType drew them.
+    Vec2 origin{std::round(topLeft.x), std::round(topLeft.y)};
+    EachPicture(glyphs, pixelSize, paint, [&](Vec2 corner, const AtlasGlyph& picture, Rgba color) {
+        Vec2 near{origin.x + std::round(corner.x), origin.y + std::round(corner.y)};
+        Vec2 far = near + picture.Size;
+        const Vec2 pixels[4] = {near, {far.x, near.y}, far, {near.x, far.y}};
+        Vec2 uv[4];
+        Corners(picture, uv);
+        list.ScreenQuad(picture.Page, pixels, uv, color);
+    });
+}
+
+void TextLayout::DrawInWorld(DrawList& list, Vec2 topLeft, float unitsPerPixel,
+                             const TextPaint& paint) const {
+    EachPicture(glyphs, pixelSize, paint, [&](Vec2 corner, const AtlasGlyph& picture, Rgba color) {
+        Vec2 near{topLeft.x + corner.x * unitsPerPixel, topLeft.y - corner.y * unitsPerPixel};
+        Vec2 far{near.x + picture.Size.x * unitsPerPixel, near.y - picture.Size.y * unitsPerPixel};
+        const Vec2 world[4] = {near, {far.x, near.y}, far, {near.x, far.y}};
+        Vec2 uv[4];
+        Corners(picture, uv);
+        list.Quad(picture.Page, world, uv, color);
+    });
 }
 
 }  // namespace engine

@@ -54,6 +54,10 @@ public:
     // Adds the glyphs to the draw list with the box's top-left at `topLeft`, in pixels of
     // the view: shadow, then outline, then the letters.
     void Draw(DrawList& list, Vec2 topLeft, const TextPaint& paint) const;
+    // The same in the world, y up: one layout pixel is `unitsPerPixel` world units. Laid
+    // out at the size it is seen at (list.PixelsPerUnit() pixels a unit), it stays sharp.
+    void DrawInWorld(DrawList& list, Vec2 topLeft, float unitsPerPixel,
+                     const TextPaint& paint) const;
 
 private:
     std::vector<PlacedGlyph> glyphs;

@@ -239,4 +239,23 @@ TEST_F(TextPictureTest, EveryLanguageShowsItsOwnScript) {
     EXPECT_EQ(engine::GlyphAtlas::PageCount(), 1);
 }
 
+TEST_F(TextPictureTest, ALabelInTheWorldGoesWhereTheCameraShowsIt) {
+    Open(640, 360);  // the camera's 10 units tall: 36 pixels a unit
+    engine::TextStyle style;
+    style.Fonts = engine::Fonts::For("English", engine::FontWeight::Bold);
+    style.Size = list.PixelsPerUnit();  // one unit
+    engine::TextLayout layout;
+    layout.Build("12", style, {});
+    layout.DrawInWorld(list, {-2, 1}, 1 / list.PixelsPerUnit(), {});
+    Finish("text_world.png");
+    Ink ink = InkIn({0, 0, 640, 360});
+    EXPECT_GT(ink.count, 300);
+    // Its box starts two units left of the centre and one above it.
+    EXPECT_GE(ink.left, 320 - 72);
+    EXPECT_LE(ink.left, 320 - 72 + 8);
+    EXPECT_GE(ink.top, 180 - 36);
+    EXPECT_LE(ink.bottom, 180 - 36 + int(1.4f * 36));
+    EXPECT_LE(ink.right, 320 - 72 + int(layout.Max().x) + 2);
+}
+
 }  // namespace
