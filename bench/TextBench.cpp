@@ -15,7 +15,8 @@ void BM_TextLayout(benchmark::State& state) {
     const Label labels[] = {
         {"Arabic", "صِل كل المحطات قبل نفاد الوقت في المستوى 12"},
         {"Thai", "เชื่อมต่อทุกสถานีก่อนหมดเวลาในด่านที่ 12"},
-        {"Japanese", "時間切れになる前にすべての駅をつなごう。レベル12で新しい路線が待っています！"},
+        {"Japanese",
+         "時間切れになる前にすべての駅をつなごう。レベル12で新しい路線が待っています！"},
     };
     engine::TextStyle styles[3];
     for (int i = 0; i < 3; ++i) {

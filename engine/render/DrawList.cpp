@@ -79,7 +79,8 @@ void DrawList::ScreenQuad(const Texture* texture, const Vec2 (&pixels)[4], const
     Use(texture);
     SDL_Color color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
     SDL_Vertex corners[4];
-    for (int i = 0; i < 4; ++i) corners[i] = {{pixels[i].x, pixels[i].y}, color, {uv[i].x, uv[i].y}};
+    for (int i = 0; i < 4; ++i)
+        corners[i] = {{pixels[i].x, pixels[i].y}, color, {uv[i].x, uv[i].y}};
     AddQuad(corners);
 }
 

@@ -30,7 +30,9 @@ std::u32string FontChain::Missing(std::string_view text) {
     std::u32string missing;
     for (size_t at = 0; at < text.size();) {
         char32_t c = NextCodepoint(text, at);
-        if (u_iscntrl(c) || u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) continue;
+        auto code = static_cast<UChar32>(c);
+        if (u_iscntrl(code) || u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+            continue;
         if (!Covering(c) && missing.find(c) == std::u32string::npos) missing += c;
     }
     return missing;

@@ -27,7 +27,10 @@ void OnlyFields(const json& object, std::initializer_list<const char*> known,
     for (const auto& [key, _] : object.items()) {
         bool found = false;
         for (const char* k : known) found |= key == k;
-        if (!found) throw Refusal(field.empty() ? key : field + "." + key, "unknown field");
+        if (found) continue;
+        std::string name = field;
+        if (!name.empty()) name += '.';
+        throw Refusal(name += key, "unknown field");
     }
 }
 

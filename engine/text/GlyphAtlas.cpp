@@ -55,8 +55,8 @@ bool NewPage() {
                           SDL_TEXTUREACCESS_STATIC, GlyphAtlas::kPageSize, GlyphAtlas::kPageSize);
     if (!handle) return false;
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    S().pages.push_back(std::make_unique<Texture>(handle, GlyphAtlas::kPageSize,
-                                                  GlyphAtlas::kPageSize));
+    S().pages.push_back(
+        std::make_unique<Texture>(handle, GlyphAtlas::kPageSize, GlyphAtlas::kPageSize));
     S().x = S().y = S().rowHeight = 0;
     return true;
 }
@@ -89,7 +89,7 @@ FT_Glyph Rasterise(const Font& font, uint32_t glyph, int size, int outline) {
     if (FT_Get_Glyph(face->glyph, &picture) != 0) return nullptr;
     if (outline > 0 && picture->format == FT_GLYPH_FORMAT_OUTLINE) {
         if (!S().stroker) FT_Stroker_New(face->glyph->library, &S().stroker);
-        FT_Stroker_Set(S().stroker, outline * 64, FT_STROKER_LINECAP_ROUND,
+        FT_Stroker_Set(S().stroker, FT_Fixed{outline} * 64, FT_STROKER_LINECAP_ROUND,
                        FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_Stroke(&picture, S().stroker, true);
     }
@@ -123,8 +123,8 @@ AtlasGlyph Store(FT_BitmapGlyph picture) {
     x += kBorder;
     y += kBorder;
     stored.Page = &page;
-    stored.UvMin = {x * kInv, y * kInv};
-    stored.UvMax = {(x + w) * kInv, (y + h) * kInv};
+    stored.UvMin = {static_cast<float>(x) * kInv, static_cast<float>(y) * kInv};
+    stored.UvMax = {static_cast<float>(x + w) * kInv, static_cast<float>(y + h) * kInv};
     stored.Size = {static_cast<float>(w), static_cast<float>(h)};
     return stored;
 }

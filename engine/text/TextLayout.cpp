@@ -5,8 +5,8 @@
 #include <unicode/ubidi.h>
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
-#include <unicode/utf16.h>
 #include <unicode/utext.h>
+#include <unicode/utf16.h>
 
 #include <algorithm>
 #include <cmath>
@@ -99,9 +99,12 @@ void Decode(std::string_view utf8) {
 
 UBiDiLevel ParagraphLevel(TextDirection direction) {
     switch (direction) {
-        case TextDirection::LeftToRight: return 0;
-        case TextDirection::RightToLeft: return 1;
-        default: return UBIDI_DEFAULT_LTR;
+        case TextDirection::LeftToRight:
+            return 0;
+        case TextDirection::RightToLeft:
+            return 1;
+        default:
+            return UBIDI_DEFAULT_LTR;
     }
 }
 
@@ -124,7 +127,8 @@ void Itemise(Paragraph& p, FontChain& fonts, const Font& primary) {
         UScriptCode script = uscript_getScript(c, &status);
         bool neutral = Neutral(script);
         Run* run = s.runs.size() > static_cast<size_t>(p.firstRun) ? &s.runs.back() : nullptr;
-        bool sameScript = run && (neutral || run->script == script || run->script == USCRIPT_COMMON);
+        bool sameScript =
+            run && (neutral || run->script == script || run->script == USCRIPT_COMMON);
         const Font* font = sameScript && run->font->Covers(c) ? run->font : fonts.Covering(c);
         if (!font) font = &primary;
         if (sameScript && run->level == level && run->font == font) {
@@ -155,8 +159,9 @@ void Shape(Run& run, std::vector<float>& advance) {
     run.glyphCount = static_cast<int>(count);
     for (unsigned g = 0; g < count; ++g) {
         Shaped shaped{info[g].codepoint, static_cast<int>(info[g].cluster),
-                      position[g].x_advance * em, position[g].x_offset * em,
-                      position[g].y_offset * em};
+                      static_cast<float>(position[g].x_advance) * em,
+                      static_cast<float>(position[g].x_offset) * em,
+                      static_cast<float>(position[g].y_offset) * em};
         advance[shaped.cluster] += shaped.advance;
         s.shaped.push_back(shaped);
     }
@@ -280,16 +285,16 @@ void TextLayout::Build(std::string_view text, const TextStyle& style, Vec2 box) 
     }
 
     float lineEms = kLineEms * style.LineSpacing;
-    constexpr float kEndless = std::numeric_limits<float>::infinity();
-    int least = style.MinSize > 0 ? std::max(1, static_cast<int>(std::lround(style.MinSize)))
-                                  : pixelSize;
+    constexpr float kEndless = std::numeric_limits<float>::max();
+    int least =
+        style.MinSize > 0 ? std::max(1, static_cast<int>(std::lround(style.MinSize))) : pixelSize;
     float widest = 0;
     for (;; --pixelSize) {
         float size = static_cast<float>(pixelSize);
         float room = box.x > 0 ? box.x / size : kEndless;
         widest = BreakLines(style.Wrap ? room : kEndless);
-        bool fits = widest <= room + 1e-4f &&
-                    (box.y <= 0 || s.lines.size() * lineEms * size <= box.y + 1e-3f);
+        float height = static_cast<float>(s.lines.size()) * lineEms * size;
+        bool fits = widest <= room + 1e-4F && (box.y <= 0 || height <= box.y + 1e-3F);
         overflows = !fits;
         if (fits || pixelSize <= least) break;
     }
@@ -318,13 +323,18 @@ void TextLayout::Build(std::string_view text, const TextStyle& style, Vec2 box) 
         }
         float baseline = top + static_cast<float>(k) * lineHeight +
                          (kBaselineEms + (lineEms - kLineEms) / 2) * size;
-        TextLine out{static_cast<int>(glyphs.size()), 0, s.byteOf[line.start], s.byteOf[line.end],
-                     0, 0, rightToLeft};
+        TextLine out{static_cast<int>(glyphs.size()),
+                     0,
+                     s.byteOf[line.start],
+                     s.byteOf[line.end],
+                     0,
+                     0,
+                     rightToLeft};
         float pen = 0;
         if (line.end > line.start && U_SUCCESS(status))
             ubidi_setLine(s.paragraph, line.start - p.start, line.end - p.start, s.line, &status);
-        int count = line.end > line.start && U_SUCCESS(status) ? ubidi_countRuns(s.line, &status)
-                                                               : 0;
+        int count =
+            line.end > line.start && U_SUCCESS(status) ? ubidi_countRuns(s.line, &status) : 0;
         for (int v = 0; v < count; ++v) {
             int32_t logical = 0, runLength = 0;
             bool reversed = ubidi_getVisualRun(s.line, v, &logical, &runLength) == UBIDI_RTL;
@@ -337,7 +347,8 @@ void TextLayout::Build(std::string_view text, const TextStyle& style, Vec2 box) 
                 for (int g = run.firstGlyph; g < run.firstGlyph + run.glyphCount; ++g) {
                     const Shaped& shaped = s.shaped[g];
                     if (shaped.cluster < a || shaped.cluster >= b) continue;
-                    glyphs.push_back({run.font, shaped.glyph,
+                    glyphs.push_back({run.font,
+                                      shaped.glyph,
                                       {pen + shaped.dx * size, baseline - shaped.dy * size},
                                       s.byteOf[shaped.cluster]});
                     pen += shaped.advance * size;
@@ -357,8 +368,8 @@ void TextLayout::Build(std::string_view text, const TextStyle& style, Vec2 box) 
 }
 
 int TextLayout::MissingGlyphs() const {
-    return static_cast<int>(
-        std::count_if(glyphs.begin(), glyphs.end(), [](const PlacedGlyph& g) { return g.Glyph == 0; }));
+    return static_cast<int>(std::count_if(glyphs.begin(), glyphs.end(),
+                                          [](const PlacedGlyph& g) { return g.Glyph == 0; }));
 }
 
 namespace {
@@ -375,7 +386,8 @@ void EachPicture(const std::vector<PlacedGlyph>& glyphs, int pixelSize, const Te
             if (picture && picture->Page) emit(g.Pen + picture->Offset + shift, *picture, color);
         }
     };
-    if (paint.ShadowOffset != Vec2{}) pass(paint.OutlinePixels, paint.ShadowOffset, paint.ShadowColor);
+    if (paint.ShadowOffset != Vec2{})
+        pass(paint.OutlinePixels, paint.ShadowOffset, paint.ShadowColor);
     if (paint.OutlinePixels > 0) pass(paint.OutlinePixels, {}, paint.OutlineColor);
     pass(0, {}, paint.Color);
 }

@@ -16,9 +16,9 @@ enum class TextDirection { Auto, LeftToRight, RightToLeft };
 // What decides where the glyphs go.
 struct TextStyle {
     FontChain* Fonts = nullptr;
-    float Size = 32;     // the em in pixels
-    float MinSize = 0;   // best fit: shrinks by whole pixels down to this until the text fits
-    bool Wrap = true;    // break lines to fit the box's width
+    float Size = 32;        // the em in pixels
+    float MinSize = 0;      // best fit: shrinks by whole pixels down to this until the text fits
+    bool Wrap = true;       // break lines to fit the box's width
     float LineSpacing = 1;  // lines are 1.4 ems apart times this, in every script
     TextAlign Align = TextAlign::Start;
     TextVerticalAlign VerticalAlign = TextVerticalAlign::Top;

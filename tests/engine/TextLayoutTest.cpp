@@ -182,8 +182,8 @@ struct AlignCase {
     const char* text;
     engine::TextAlign align;
     engine::TextVerticalAlign vertical;
-    float expectLeft;    // share of the spare width to the left of the line
-    float expectTop;     // share of the spare height above the text
+    float expectLeft;  // share of the spare width to the left of the line
+    float expectTop;   // share of the spare height above the text
 };
 
 TEST(TextAlignTest, StartAndEndFollowTheDirection) {
@@ -224,14 +224,15 @@ TEST(TextCoverageTest, TellsWhichCharactersNoFontCanShow) {
     layout.Build("Level ภาษา", style, {});
     EXPECT_EQ(layout.MissingGlyphs(), 4);
     // Behind a language's own font the table's fallbacks fill the gaps.
-    EXPECT_EQ(engine::Fonts::For("English", FontWeight::Bold)->Missing("Level ภาษา 日本 العب"), U"");
+    EXPECT_EQ(engine::Fonts::For("English", FontWeight::Bold)->Missing("Level ภาษา 日本 العب"),
+              U"");
 }
 
 TEST(FontTableTest, EveryLanguageFindsItsOwnFamilies) {
-    const char* languages[] = {"English", "Arabic", "Chinese", "Danish", "Dutch", "Finnish",
-                               "French", "German", "Hindi", "Indonesian", "Italian", "Japanese",
-                               "Korean", "PortugueseBR", "PortuguesePT", "Russian", "Spanish",
-                               "Thai", "Turkish", "Vietnamese"};
+    const char* languages[] = {"English", "Arabic",   "Chinese", "Danish",       "Dutch",
+                               "Finnish", "French",   "German",  "Hindi",        "Indonesian",
+                               "Italian", "Japanese", "Korean",  "PortugueseBR", "PortuguesePT",
+                               "Russian", "Spanish",  "Thai",    "Turkish",      "Vietnamese"};
     for (const char* language : languages)
         for (FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
             SCOPED_TRACE(language);

@@ -55,8 +55,8 @@ protected:
         EngineFixture::TearDown();
     }
     // Lays out and draws the text into the box: white letters with a black outline.
-    engine::TextLayout Draw(const char* language, const std::string& text, Box box,
-                            float fontSize, engine::TextAlign align = engine::TextAlign::Start) {
+    engine::TextLayout Draw(const char* language, const std::string& text, Box box, float fontSize,
+                            engine::TextAlign align = engine::TextAlign::Start) {
         engine::TextStyle style;
         style.Fonts = engine::Fonts::For(language, engine::FontWeight::Regular);
         style.Size = fontSize;
@@ -154,12 +154,13 @@ TEST_F(TextPictureTest, ParagraphsInFourScriptsLookRight) {
         {"Arabic", "صِل كل المحطات قبل نفاد الوقت، ثم انتقل إلى المستوى 12.", {20, 10, 560, 140}},
         {"Hindi", "समय समाप्त होने से पहले सभी स्टेशन जोड़ें और स्तर 12 खोलें।", {20, 170, 560, 140}},
         {"Thai", "เชื่อมต่อทุกสถานีก่อนหมดเวลา แล้วไปด่านที่ 12 ได้เลย", {20, 330, 560, 140}},
-        {"Japanese", "時間切れになる前にすべての駅をつなぎ、レベル12へ進もう。", {20, 490, 560, 140}},
+        {"Japanese",
+         "時間切れになる前にすべての駅をつなぎ、レベル12へ進もう。",
+         {20, 490, 560, 140}},
     };
     std::vector<engine::TextLayout> layouts;
     std::vector<float> pieces;  // per letter
-    for (const Paragraph& p : paragraphs)
-        layouts.push_back(Draw(p.language, p.text, p.box, 40));
+    for (const Paragraph& p : paragraphs) layouts.push_back(Draw(p.language, p.text, p.box, 40));
     Finish("text_scripts.png");
 
     for (size_t i = 0; i < std::size(paragraphs); ++i) {
