@@ -23,6 +23,12 @@ struct State {
     std::map<std::pair<std::string, FontWeight>, std::unique_ptr<Font>> faces;
     std::map<std::pair<std::string, FontWeight>, std::unique_ptr<FontChain>, std::less<>> chains;
     std::set<std::string, std::less<>> reported;
+    // Fontconfig keeps caches for the run; given back at exit so leak checks stay quiet.
+    ~State() {
+        if (!config) return;
+        FcConfigDestroy(config);
+        FcFini();
+    }
 };
 
 State& S() {
