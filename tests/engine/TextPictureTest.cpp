@@ -240,6 +240,27 @@ TEST_F(TextPictureTest, EveryLanguageShowsItsOwnScript) {
     EXPECT_EQ(engine::GlyphAtlas::PageCount(), 1);
 }
 
+TEST_F(TextPictureTest, AFullAtlasPageStartsAnother) {
+    Open(1200, 300);
+    const std::string text = "時間切れになる前にすべての駅をつなごう";
+    engine::TextLayout last;
+    for (int size = 60; engine::GlyphAtlas::PageCount() < 2; size += 10) {
+        ASSERT_LT(size, 400) << "the first page never filled";
+        last = Draw("Japanese", text, {0, 0, 1200, 300}, float(size));
+    }
+    // What was drawn last, partly from the new page, still shows.
+    SDL_SetRenderDrawColor(engine::RenderSystem::Device(), 90, 90, 90, 255);
+    list.End();
+    SDL_RenderClear(engine::RenderSystem::Device());
+    list.Begin(engine::RenderSystem::Device(), *camera, size);
+    engine::TextPaint paint;
+    last.Draw(list, {}, paint);
+    Finish("text_atlas.png");
+    Ink ink = InkIn({0, 0, 1200, 300});
+    EXPECT_GT(ink.count, 20000);
+    EXPECT_GE(last.Lines().size(), 1u);
+}
+
 TEST_F(TextPictureTest, ALabelInTheWorldGoesWhereTheCameraShowsIt) {
     Open(640, 360);  // the camera's 10 units tall: 36 pixels a unit
     engine::TextStyle style;
