@@ -261,6 +261,27 @@ TEST_F(TextPictureTest, AFullAtlasPageStartsAnother) {
     EXPECT_GE(last.Lines().size(), 1u);
 }
 
+TEST_F(TextPictureTest, AShadowFallsWhereItsOffsetSends) {
+    Open(400, 120);
+    engine::TextStyle style;
+    style.Fonts = engine::Fonts::For("English", engine::FontWeight::Bold);
+    style.Size = 60;
+    engine::TextLayout layout;
+    layout.Build("Play", style, {});
+    engine::TextPaint paint;
+    paint.ShadowOffset = {6, 6};
+    paint.ShadowColor = {0, 0, 0, 1};
+    layout.Draw(list, {20, 10}, paint);
+    Finish("text_shadow.png");
+    Ink ink = InkIn({0, 0, 400, 120});
+    ASSERT_GT(ink.count, 1000);
+    // Dark below and right of the letters, none above or left of them.
+    EXPECT_GT(DarkIn({ink.left, ink.bottom + 1, ink.right - ink.left + 7, 6}), 50);
+    EXPECT_GT(DarkIn({ink.right + 1, ink.top, 6, ink.bottom - ink.top}), 20);
+    EXPECT_EQ(DarkIn({0, 0, 400, ink.top}), 0);
+    EXPECT_EQ(DarkIn({0, 0, ink.left, 120}), 0);
+}
+
 TEST_F(TextPictureTest, ALabelInTheWorldGoesWhereTheCameraShowsIt) {
     Open(640, 360);  // the camera's 10 units tall: 36 pixels a unit
     engine::TextStyle style;
