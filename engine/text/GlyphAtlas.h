@@ -28,7 +28,7 @@ public:
                                   int outlinePixels);
     static int PageCount();
     static void Clear();
-    static constexpr int kPageSize = 1024;
+    static constexpr int kPageSize = 512;  // 1 MB a page: memory grows in small steps
 };
 
 }  // namespace engine

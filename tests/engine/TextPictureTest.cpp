@@ -237,28 +237,31 @@ TEST_F(TextPictureTest, EveryLanguageShowsItsOwnScript) {
         EXPECT_FALSE(layouts[i].Overflows());
         EXPECT_GT(InkIn({20, 8 + kRow * int(i), 1240, kRow}).count, 1500);
     }
-    EXPECT_EQ(engine::GlyphAtlas::PageCount(), 1);
+    EXPECT_LE(engine::GlyphAtlas::PageCount(), 4);  // of 1 MB each
 }
 
 TEST_F(TextPictureTest, AFullAtlasPageStartsAnother) {
     Open(1200, 300);
     const std::string text = "時間切れになる前にすべての駅をつなごう";
     engine::TextLayout last;
-    for (int size = 60; engine::GlyphAtlas::PageCount() < 2; size += 10) {
+    for (int size = 40; engine::GlyphAtlas::PageCount() < 2; size += 10) {
         ASSERT_LT(size, 400) << "the first page never filled";
         last = Draw("Japanese", text, {0, 0, 1200, 300}, float(size));
     }
-    // What was drawn last, partly from the new page, still shows.
-    SDL_SetRenderDrawColor(engine::RenderSystem::Device(), 90, 90, 90, 255);
-    list.End();
-    SDL_RenderClear(engine::RenderSystem::Device());
-    list.Begin(engine::RenderSystem::Device(), *camera, size);
-    engine::TextPaint paint;
-    last.Draw(list, {}, paint);
-    Finish("text_atlas.png");
-    Ink ink = InkIn({0, 0, 1200, 300});
-    EXPECT_GT(ink.count, 20000);
-    EXPECT_GE(last.Lines().size(), 1u);
+    // The text that spilt onto the new page looks as it does from a fresh atlas.
+    auto drawAgain = [&](const std::string& name) {
+        list.End();
+        SDL_RenderClear(engine::RenderSystem::Device());
+        list.Begin(engine::RenderSystem::Device(), *camera, size);
+        last.Draw(list, {}, {});
+        Finish(name);
+        return InkIn({0, 0, 1200, 300}).count;
+    };
+    int spilt = drawAgain("text_atlas.png");
+    engine::GlyphAtlas::Clear();
+    int fresh = drawAgain("text_atlas_fresh.png");
+    EXPECT_GT(spilt, 5000);
+    EXPECT_EQ(spilt, fresh);
 }
 
 TEST_F(TextPictureTest, AShadowFallsWhereItsOffsetSends) {
