@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,7 +22,8 @@ struct State {
     std::optional<FontTable> table;
     FcConfig* config = nullptr;
     std::map<std::pair<std::string, FontWeight>, std::unique_ptr<Font>> faces;
-    std::map<std::pair<std::string, FontWeight>, std::unique_ptr<FontChain>, std::less<>> chains;
+    // Per language, its regular and its bold chain: found again without allocating.
+    std::map<std::string, std::array<std::unique_ptr<FontChain>, 2>, std::less<>> chains;
     std::set<std::string, std::less<>> reported;
     // Fontconfig keeps caches for the run; given back at exit so leak checks stay quiet.
     ~State() {
@@ -103,6 +105,9 @@ const Font* Fonts::Family(const std::string& family, FontWeight weight) {
 }
 
 FontChain* Fonts::For(std::string_view language, FontWeight weight) {
+    auto known = S().chains.find(language);
+    if (known != S().chains.end() && known->second[static_cast<int>(weight)])
+        return known->second[static_cast<int>(weight)].get();
     const FontTable* table = Table();
     if (!table) return nullptr;
     auto found = table->Languages.find(language);
@@ -110,15 +115,12 @@ FontChain* Fonts::For(std::string_view language, FontWeight weight) {
         ReportOnce("fonts.json: languages." + std::string(language) + ": no such language");
         return nullptr;
     }
-    auto key = std::make_pair(std::string(language), weight);
-    auto& chain = S().chains[key];
-    if (!chain) {
-        std::vector<std::string> families{weight == FontWeight::Bold ? found->second.Bold
-                                                                     : found->second.Regular};
-        for (const std::string& fallback : table->Fallbacks)
-            if (fallback != families.front()) families.push_back(fallback);
-        chain = std::make_unique<FontChain>(std::move(families), weight);
-    }
+    std::vector<std::string> families{weight == FontWeight::Bold ? found->second.Bold
+                                                                 : found->second.Regular};
+    for (const std::string& fallback : table->Fallbacks)
+        if (fallback != families.front()) families.push_back(fallback);
+    auto& chain = S().chains[std::string(language)][static_cast<int>(weight)];
+    chain = std::make_unique<FontChain>(std::move(families), weight);
     return chain.get();
 }
 

@@ -14,7 +14,8 @@ class Font;
 class Fonts {
 public:
     // The chain of a language of the table ("Arabic"); none, with the error logged once,
-    // for a language the table lacks or when the table cannot be read.
+    // for a language the table lacks or when the table cannot be read. Asking again
+    // costs a lookup and no allocation.
     static FontChain* For(std::string_view language, FontWeight weight);
     // The face fontconfig has for a family at that weight; none (logged once) when it has
     // only some other family to offer.
