@@ -31,8 +31,9 @@ struct TextLine {
 
 // A UTF-8 text shaped, ordered and broken into lines in a box: HarfBuzz shapes each run
 // of one direction, script and font, ICU's bidirectional algorithm orders the runs of
-// each line and its line breaker (with Thai and CJK dictionaries) finds where lines may
-// end. Building again reuses the storage, so relaying a text of a length seen before,
+// each line, and its line breaker finds where lines may end (Thai between dictionary
+// words; Chinese and Japanese between characters, never before a full stop or a small
+// kana). Building again reuses the storage, so laying out a text no longer than before,
 // in glyphs already met, allocates nothing.
 class TextLayout {
 public:
