@@ -1,14 +1,20 @@
 // Drawing level 1 with the software renderer, as headless pictures do.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "bench/AllocationCounter.h"
 #include "engine/app/Engine.h"
 #include "engine/app/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/TextLayout.h"
+#include "engine/time/Time.h"
 #include "game/core/GameLayers.h"
 #include "game/level/SceneLoader.h"
 #include "game/scenes/SceneTable.h"
@@ -45,10 +51,40 @@ public:
     std::string text;
 };
 
+// The level timer as a label: laid out again every frame from the time left, so its
+// text changes every second, and drawn over the level in screen space.
+class TimerLabel : public engine::Renderer2D {
+public:
+    void Awake() override {
+        style.Fonts = engine::Fonts::For("English", engine::FontWeight::Bold);
+        style.Size = 48;
+        style.Align = engine::TextAlign::Center;
+        paint.OutlinePixels = 3;
+    }
+    void Draw(engine::DrawList& list) override {
+        int left = std::max(0, 119 - static_cast<int>(engine::Time::GameTime()));
+        char text[16];
+        std::snprintf(text, sizeof text, "%d:%02d", left / 60, left % 60);
+        layout.Build(text, style, {240, 80});
+        layout.Draw(list, {520, 20}, paint);
+    }
+    engine::TextStyle style;
+    engine::TextPaint paint;
+    engine::TextLayout layout;
+};
+
+enum class Extra { None, Control, TimerLabel };
+
 // Whole frames, drawing included: allocations by our code, and by everyone.
-void SteadyFrames(benchmark::State& state, const std::string& figure, bool control) {
+void SteadyFrames(benchmark::State& state, const std::string& figure, Extra extra) {
     LevelOne level;
-    if (control) engine::SceneObject::Create("Control").AddComponent<Allocating>();
+    if (extra == Extra::Control) engine::SceneObject::Create("Control").AddComponent<Allocating>();
+    if (extra == Extra::TimerLabel) {
+        engine::SceneObject::Create("Timer").AddComponent<TimerLabel>();
+        // Ten seconds of the timer first: every digit met and in the atlas.
+        for (int i = 0; i < 600; ++i)
+            level.engine.Frame(1.0 / 60, [] { engine::RenderSystem::DrawFrame(); });
+    }
     level.engine.Frame(1.0 / 60);
     bench::AllocationCounter::Reset();
     for (auto _ : state) level.engine.Frame(1.0 / 60, [] { engine::RenderSystem::DrawFrame(); });
@@ -60,15 +96,24 @@ void SteadyFrames(benchmark::State& state, const std::string& figure, bool contr
 }
 
 void BM_SteadyFrame(benchmark::State& state) {
-    SteadyFrames(state, "allocs_per_frame", false);
+    SteadyFrames(state, "allocs_per_frame", Extra::None);
 }
 BENCHMARK(BM_SteadyFrame)->Name("steady_frame")->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_SteadyFrameControl(benchmark::State& state) {
-    SteadyFrames(state, "allocs_per_frame_control", true);
+    SteadyFrames(state, "allocs_per_frame_control", Extra::Control);
 }
 BENCHMARK(BM_SteadyFrameControl)
     ->Name("steady_frame_control")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+
+// 600 frames: ten seconds of the timer, ten different texts.
+void BM_SteadyFrameTimerLabel(benchmark::State& state) {
+    SteadyFrames(state, "allocs_per_frame_timer_label", Extra::TimerLabel);
+}
+BENCHMARK(BM_SteadyFrameTimerLabel)
+    ->Name("steady_frame_timer_label")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
 

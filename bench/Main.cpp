@@ -70,6 +70,8 @@ constexpr Goal kGoals[] = {
     {"allocs_per_frame_ours", "0", [](double v) { return v == 0; }},
     {"allocs_per_frame_control_ours", ">= 1 (the counter counts)", [](double v) { return v >= 1; }},
     {"allocs_per_physics_step", "0", [](double v) { return v == 0; }},
+    {"allocs_per_frame_timer_label_ours", "0", [](double v) { return v == 0; }},
+    {"text_layout_us", "<= 200 (a few labels a frame fit in 1 ms)", [](double v) { return v <= 200; }},
     {"first_frame_vs_bare_sdl", "<= 1.5", [](double v) { return v <= 1.5; }},
     {"sim_speed_x", ">= 200", [](double v) { return v >= 200; }},
     {"steady_frame_share_of_16_7_ms", "< 1", [](double v) { return v < 1; }},

@@ -70,8 +70,23 @@ void DrawList::Triangle(const Texture* texture, const Vec2 (&world)[3], const Ve
 void DrawList::Quad(const Texture* texture, const Vec2 (&world)[4], const Vec2 (&uv)[4],
                     Rgba color) {
     Use(texture);
+    AddQuad({Vertex(world[0], uv[0], color), Vertex(world[1], uv[1], color),
+             Vertex(world[2], uv[2], color), Vertex(world[3], uv[3], color)});
+}
+
+void DrawList::ScreenQuad(const Texture* texture, const Vec2 (&pixels)[4], const Vec2 (&uv)[4],
+                          Rgba c) {
+    Use(texture);
+    SDL_Color color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+    SDL_Vertex corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = {{pixels[i].x, pixels[i].y}, color, {uv[i].x, uv[i].y}};
+    AddQuad(corners);
+}
+
+void DrawList::AddQuad(const SDL_Vertex (&corners)[4]) {
     int base = static_cast<int>(vertices.size());
-    for (int i = 0; i < 4; ++i) vertices.push_back(Vertex(world[i], uv[i], color));
+    vertices.insert(vertices.end(), corners, corners + 4);
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 

@@ -23,6 +23,9 @@ public:
     // Texture may be none for flat colour.
     void Triangle(const Texture* texture, const Vec2 (&world)[3], const Vec2 (&uv)[3], Rgba color);
     void Quad(const Texture* texture, const Vec2 (&world)[4], const Vec2 (&uv)[4], Rgba color);
+    // A quad given in pixels of the view, y down: text and interface over the world.
+    void ScreenQuad(const Texture* texture, const Vec2 (&pixels)[4], const Vec2 (&uv)[4],
+                    Rgba color);
     // A flat polygon fan around its first point.
     void Fan(const Vec2* world, int count, Rgba color);
     float PixelsPerUnit() const { return pixelsPerUnit; }
@@ -33,6 +36,7 @@ private:
     void Use(const Texture* texture);
     void Flush();
     SDL_Vertex Vertex(Vec2 world, Vec2 uv, Rgba color) const;
+    void AddQuad(const SDL_Vertex (&corners)[4]);
 
     SDL_Renderer* device = nullptr;
     Vec2 cameraCenter;
