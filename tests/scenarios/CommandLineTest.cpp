@@ -1,6 +1,10 @@
 // The tramvale command line, as tools and checks drive it.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -157,6 +161,44 @@ TEST_F(CommandLineTest, TheStoredSolutionWinsLevelOneWithThreeStarsAndTheyAreKep
     EXPECT_EQ(save["cloud"]["level1"]["policy"], "Highest");
     EXPECT_EQ(save["local"]["lastPlayedLevel"]["value"], 1);
     EXPECT_EQ(save["local"]["lastPlayedLevel"]["type"], "int");
+}
+
+// A folder, a FIFO or an endless device where a file is expected: refused at once with
+// one line, never waited on, read for ever or played as nothing.
+TEST_F(CommandLineTest, WhereAFileIsExpectedOnlyARegularFileIsRead) {
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    for (const std::string& path :
+         {folder.string(), (folder / "fifo").string(), std::string("/dev/zero")}) {
+        const std::vector<std::vector<std::string>> cases = {
+            {"--headless", "--level-file", path},
+            {"--level-file", path, "--dump-tracks"},
+            {"--headless", "--run-seconds", "1", "--input", path},
+        };
+        for (const auto& args : cases) {
+            testing::internal::CaptureStderr();
+            int status = RunTramvale(args);
+            std::string reason = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(status, 2) << args[1] << " " << path;
+            EXPECT_NE(reason.find(path + ": not a regular file"), std::string::npos) << reason;
+            EXPECT_EQ(std::count(reason.begin(), reason.end(), '\n'), 1) << reason;
+        }
+    }
+}
+
+// The log is JSON: a data folder whose name is not UTF-8 is written with the bad bytes
+// replaced, not thrown on at exit.
+TEST_F(CommandLineTest, ADataFolderNamedInBytesThatAreNotUtf8KeepsItsLog) {
+    fs::path data = folder / "data-\xff\xfe";
+    fs::create_directories(data);
+    std::ofstream(data / "save.db") << "not a database";  // moved aside, with a warning
+    testing::internal::CaptureStderr();
+    int status = RunTramvale({"--headless", "--run-seconds", "0.1", "--data-dir", data.string()});
+    std::string echoed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0) << echoed;
+    std::ifstream in(data / "tramvale_log.txt");
+    nlohmann::json log = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(log.is_discarded());
+    EXPECT_NE(log.dump().find("data-\ufffd\ufffd"), std::string::npos) << log.dump();
 }
 
 TEST_F(CommandLineTest, HelpAndVersionExitCleanly) {
