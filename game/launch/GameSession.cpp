@@ -17,6 +17,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/TextFile.h"
 #include "engine/time/Time.h"
 #include "game/core/GameLayers.h"
 #include "game/core/SaveLogsToFile.h"
@@ -108,13 +109,24 @@ int GameSession::DumpTracks(const LaunchOptions& options) {
         for (const engine::Vec3& p : path->GetPathPoints().ToList()) points.push_back({p.x, p.y});
         tracks.push_back({{"id", id}, {"points", std::move(points)}});
     }
-    std::printf("%s\n", nlohmann::json{{"tracks", tracks}}.dump().c_str());
+    if (!engine::TextFile::WriteStandardOutput(nlohmann::json{{"tracks", tracks}}.dump() + "\n",
+                                               error)) {
+        std::fprintf(stderr, "tramvale: --dump-tracks: %s\n", error.c_str());
+        return 2;
+    }
     return 0;
 }
 
 int GameSession::DumpSave() {
-    std::printf("%s\n", SaveManager::Dump().dump(2).c_str());
-    SaveManager::Reset();
+    std::string error;
+    std::optional<nlohmann::json> dump = SaveManager::Dump(error);
+    // Keys are whatever the file holds: bytes that are not UTF-8 are replaced.
+    if (!dump || !engine::TextFile::WriteStandardOutput(
+                     dump->dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
+                     error)) {
+        std::fprintf(stderr, "tramvale: --dump-save: %s\n", error.c_str());
+        return 2;
+    }
     return 0;
 }
 

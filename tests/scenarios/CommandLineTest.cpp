@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/SaveDatabase.h"
 #include "game/launch/GameSession.h"
 
 namespace {
@@ -199,6 +201,64 @@ TEST_F(CommandLineTest, ADataFolderNamedInBytesThatAreNotUtf8KeepsItsLog) {
     nlohmann::json log = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(log.is_discarded());
     EXPECT_NE(log.dump().find("data-\ufffd\ufffd"), std::string::npos) << log.dump();
+}
+
+// --dump-save only reads: a save it cannot open is an error (exit 2), not an empty
+// dump; what it prints is JSON whatever the file holds; it never makes a save.
+TEST_F(CommandLineTest, DumpSaveReadsOnlyAndPrintsJsonOrFails) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> prepare;
+        int status;
+        const char* printed;  // a piece of the dump, or of the reason on stderr
+    };
+    const Case cases[] = {
+        {"a folder where the save belongs",
+         [](const fs::path& data) { fs::create_directories(data / "save.db"); }, 2,
+         "tramvale: --dump-save: "},
+        {"garbage where the save belongs",
+         [](const fs::path& data) { std::ofstream(data / "save.db") << "not a database"; }, 2,
+         "save.db: "},
+        {"a stored value that is not JSON, under a key that is not UTF-8",
+         [](const fs::path& data) {
+             std::string warning, error;
+             auto database = engine::SaveDatabase::Open(data / "save.db", warning, error);
+             database->PutLocal("bad\xff", {"int", "{oops"});
+         },
+         0, "\"{oops\""},
+        {"no save yet", [](const fs::path&) {}, 0, "\"local\": {}"},
+    };
+    for (const Case& c : cases) {
+        fs::path data = folder / c.what;
+        fs::create_directories(data);
+        c.prepare(data);
+        auto entries = [&data] {
+            std::vector<std::string> names;
+            // SQLite's own side files (-wal, -shm) aside.
+            for (const auto& e : fs::directory_iterator(data))
+                if (e.path().filename().string().find("-") == std::string::npos ||
+                    e.path().filename().string().find("corrupt") != std::string::npos)
+                    names.push_back(e.path().filename());
+            std::sort(names.begin(), names.end());
+            return names;
+        };
+        std::vector<std::string> before = entries();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        int status = RunTramvale({"--dump-save", "--data-dir", data.string()});
+        std::string out = testing::internal::GetCapturedStdout();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, c.status) << c.what << ": " << err;
+        EXPECT_NE((c.status == 0 ? out : err).find(c.printed), std::string::npos)
+            << c.what << ": " << out << err;
+        if (c.status == 0) {
+            EXPECT_FALSE(nlohmann::json::parse(out, nullptr, false).is_discarded()) << out;
+        } else {
+            EXPECT_EQ(out, "") << c.what;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        }
+        EXPECT_EQ(entries(), before) << c.what << ": nothing is made or moved aside";
+    }
 }
 
 TEST_F(CommandLineTest, HelpAndVersionExitCleanly) {
