@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <system_error>
 
 #include "engine/app/Engine.h"
 #include "engine/app/HeadlessHost.h"
@@ -140,6 +141,15 @@ int GameSession::Run(const LaunchOptions& options) {
     if (options.dumpSave) return DumpSave();
     SceneTable::UseLevelFile(options.levelFile);  // none given: the shipped level 1
     if (!CheckStartScene(options)) return 2;
+    // A picture that could not be kept is refused before the run, not after it.
+    std::filesystem::path shotFolder = std::filesystem::path(options.screenshotPath).parent_path();
+    std::error_code unreadable;
+    if (!options.screenshotPath.empty() && !shotFolder.empty() &&
+        !std::filesystem::is_directory(shotFolder, unreadable)) {
+        std::fprintf(stderr, "tramvale: --screenshot: %s: no such folder\n",
+                     shotFolder.string().c_str());
+        return 2;
+    }
     engine::Engine engine;
     engine::RenderSystem::SetHeadlessViewSize(
         {static_cast<float>(options.width), static_cast<float>(options.height)});
@@ -160,16 +170,18 @@ int GameSession::Run(const LaunchOptions& options) {
     }
     if (options.botSeed)
         engine::SceneObject::Create("Bot").AddComponent<PlayBot>().Seed(*options.botSeed);
+    InputRecorder* recorder = nullptr;
     if (!options.recordPath.empty()) {
-        auto& recorder = engine::SceneObject::Create("Recorder").AddComponent<InputRecorder>();
-        if (!recorder.Open(options.recordPath, error)) {
+        recorder = &engine::SceneObject::Create("Recorder").AddComponent<InputRecorder>();
+        if (!recorder->Open(options.recordPath, error)) {
             std::fprintf(stderr, "tramvale: --record: %s\n", error.c_str());
             return 2;
         }
     }
+    RunTrace* trace = nullptr;
     if (!options.tracePath.empty()) {
-        auto& trace = engine::SceneObject::Create("Trace").AddComponent<RunTrace>();
-        if (!trace.Open(options.tracePath, error)) {
+        trace = &engine::SceneObject::Create("Trace").AddComponent<RunTrace>();
+        if (!trace->Open(options.tracePath, error)) {
             std::fprintf(stderr, "tramvale: --trace: %s\n", error.c_str());
             return 2;
         }
@@ -210,6 +222,14 @@ int GameSession::Run(const LaunchOptions& options) {
     engine.SendApplicationPause(true);
     if (!screenshot.error.empty()) {
         std::fprintf(stderr, "tramvale: --screenshot: %s\n", screenshot.error.c_str());
+        return 2;
+    }
+    if (recorder && !recorder->Finish(error)) {
+        std::fprintf(stderr, "tramvale: --record: %s\n", error.c_str());
+        return 2;
+    }
+    if (trace && !trace->Finish(error)) {
+        std::fprintf(stderr, "tramvale: --trace: %s\n", error.c_str());
         return 2;
     }
 

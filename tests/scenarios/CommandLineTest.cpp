@@ -1,13 +1,16 @@
 // The tramvale command line, as tools and checks drive it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,21 @@ TEST_F(CommandLineTest, BadOrUnfinishedRequestsExitWithStatusTwo) {
         {"--headless", "--dump-tracks"},
         {"--headless", "--data-dir", (aFile / "sub").string()},
         {"--headless", "--run-seconds", "0", "--report", (folder / "missing" / "r.json").string()},
+        // An empty value is refused, not taken as "none" (or as the player's own folder).
+        {"--headless", "--data-dir", ""},
+        {"--headless", "--report", ""},
+        {"--headless", "--input", ""},
+        {"--headless", "--level-file", ""},
+        {"--headless", "--cloud-dir", ""},
+        // Beyond the longest run, or not a number at all: refused, not cut short.
+        {"--headless", "--run-seconds", "3601"},
+        {"--headless", "--run-seconds", "nan"},
+        {"--headless", "--screenshot", (folder / "s.png").string(), "--screenshot-at", "nan"},
+        // Beyond the largest texture, or beyond int.
+        {"--headless", "--size", "9000x720"},
+        {"--headless", "--size", "4294967360x720"},
+        {"--headless", "--size", "1280x99999999999999999999"},
+        {"--version", "--bogus"},
     };
     for (const auto& args : cases) {
         testing::internal::CaptureStderr();
@@ -163,6 +181,90 @@ TEST_F(CommandLineTest, TheStoredSolutionWinsLevelOneWithThreeStarsAndTheyAreKep
     EXPECT_EQ(save["cloud"]["level1"]["policy"], "Highest");
     EXPECT_EQ(save["local"]["lastPlayedLevel"]["value"], 1);
     EXPECT_EQ(save["local"]["lastPlayedLevel"]["type"], "int");
+}
+
+// A picture that cannot be kept is refused before the run starts, not after it.
+TEST_F(CommandLineTest, AScreenshotIntoAMissingFolderIsRefusedBeforeTheRun) {
+    fs::path data = folder / "data";
+    testing::internal::CaptureStderr();
+    int status = RunTramvale({"--headless", "--data-dir", data.string(), "--screenshot",
+                              (folder / "missing" / "shot.png").string()});
+    std::string reason = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(reason.find("missing: no such folder"), std::string::npos) << reason;
+    EXPECT_FALSE(fs::exists(data / "tramvale_log.txt")) << "the run did not start";
+}
+
+// Writes that fail (a full disk, a full standard output) exit 2 with the reason, never 0.
+TEST_F(CommandLineTest, AWriteThatFailsExitsWithStatusTwo) {
+    const std::string data = (folder / "data").string();
+    const std::vector<std::string> run = {"--headless", "--data-dir", data};
+    struct Case {
+        std::vector<std::string> args;
+        bool fullStandardOutput;
+    };
+    const std::string level = TRAMVALE_ASSETS "/levels/level01.json";
+    const Case cases[] = {
+        {{"--trace", "/dev/full"}, false},
+        {{"--record", "/dev/full", "--input", TRAMVALE_TESTS "/scenarios/level01_drag.jsonl",
+          "--run-seconds", "7"},
+         false},
+        {{"--report", "/dev/full"}, false},
+        {{"--screenshot", "/dev/full"}, false},
+        {{"--report", "-"}, true},
+        {{"--level-file", level, "--dump-tracks"}, true},
+        {{"--dump-save", "--data-dir", data}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        auto given = [&args](const char* option) {
+            return std::find(args.begin(), args.end(), std::string(option)) != args.end();
+        };
+        if (!given("--dump-tracks") && !given("--dump-save")) {
+            args.insert(args.begin(), run.begin(), run.end());
+            if (!given("--run-seconds")) args.insert(args.end(), {"--run-seconds", "0.2"});
+        }
+        std::fflush(stdout);
+        int saved = ::dup(1);
+        int full = ::open("/dev/full", O_WRONLY);
+        if (c.fullStandardOutput) ::dup2(full, 1);
+        testing::internal::CaptureStderr();
+        int status = RunTramvale(args);
+        std::string reason = testing::internal::GetCapturedStderr();
+        std::fflush(stdout);
+        std::clearerr(stdout);
+        ::dup2(saved, 1);
+        ::close(saved);
+        ::close(full);
+        EXPECT_EQ(status, 2) << args[args.size() - 2] << " " << args.back() << ": " << reason;
+        EXPECT_NE(reason.find("No space left on device"), std::string::npos) << reason;
+        EXPECT_EQ(std::count(reason.begin(), reason.end(), '\n'), 1) << reason;
+    }
+}
+
+// Outputs the player names that are not regular files are written to, never replaced;
+// and a link planted where a temporary file would go is never followed.
+TEST_F(CommandLineTest, WritesDamageNothingStandingAtTheirPaths) {
+    fs::path fifo = folder / "report.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    fs::path data = folder / "data", victim = folder / "victim.txt";
+    fs::create_directories(data);
+    std::ofstream(victim) << "keep me";
+    fs::create_symlink(victim, data / "tramvale_log.txt.tmp");
+    ASSERT_EQ(RunTramvale({"--headless", "--run-seconds", "0.2", "--report", fifo.string(),
+                           "--data-dir", data.string()}),
+              0);
+    std::string received(65536, '\0');
+    ssize_t n = ::read(reader, received.data(), received.size());
+    ::close(reader);
+    received.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    EXPECT_EQ(fs::symlink_status(fifo).type(), fs::file_type::fifo) << "the pipe is still a pipe";
+    EXPECT_FALSE(nlohmann::json::parse(received, nullptr, false).is_discarded()) << received;
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(std::ifstream(victim).rdbuf()), {}),
+              "keep me");
+    EXPECT_TRUE(fs::is_regular_file(data / "tramvale_log.txt"));
 }
 
 // A folder, a FIFO or an endless device where a file is expected: refused at once with
