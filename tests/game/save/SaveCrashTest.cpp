@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -27,6 +29,12 @@ namespace fs = std::filesystem;
     }
 }
 
+// 200 rounds here; `make soak` asks for 1,000.
+int Rounds() {
+    const char* rounds = std::getenv("TRAMVALE_KILL_ROUNDS");
+    return rounds ? std::max(1, std::atoi(rounds)) : 200;
+}
+
 TEST(SaveCrashTest, KillingTheWriterNeverDamagesTheStoreOrLosesAReturnedWrite) {
     fs::path folder = fs::temp_directory_path() / ("tramvale-kill-" + std::to_string(::getpid()));
     fs::remove_all(folder);
@@ -34,7 +42,8 @@ TEST(SaveCrashTest, KillingTheWriterNeverDamagesTheStoreOrLosesAReturnedWrite) {
     fs::path path = folder / "save.db";
     std::mt19937 random(7);
     int64_t acknowledged = 0;
-    for (int round = 0; round < 200; ++round) {
+    const int rounds = Rounds();
+    for (int round = 0; round < rounds; ++round) {
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);
         pid_t child = fork();
