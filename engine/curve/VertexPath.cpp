@@ -23,8 +23,8 @@ void VertexPath::Build(const std::vector<Vec3>& polyline, bool closed) {
         Vec3 a = points[i - 1];
         Vec3 b = points[i];
         float segment = Vec3::Distance(a, b);
-        for (float at = static_cast<float>(mark) * kSpacing; segment > 0 && at <= travelled + segment;
-             at = static_cast<float>(++mark) * kSpacing) {
+        for (float at = static_cast<float>(mark) * kSpacing;
+             segment > 0 && at <= travelled + segment; at = static_cast<float>(++mark) * kSpacing) {
             float f = (at - travelled) / segment;
             vertices.push_back(a + (b - a) * f);
             distances.push_back(at);

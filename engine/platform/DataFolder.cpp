@@ -40,8 +40,9 @@ std::filesystem::path PlatformDefault() {
         Log::Warning(folder.string() + ": cannot create the data folder: " + ec.message() +
                      "; using the working folder");
     } else {
-        Log::Warning("No per-user data folder: neither XDG_DATA_HOME nor HOME is an absolute "
-                     "path; using the working folder");
+        Log::Warning(
+            "No per-user data folder: neither XDG_DATA_HOME nor HOME is an absolute "
+            "path; using the working folder");
     }
     std::error_code gone;
     return std::filesystem::current_path(gone);

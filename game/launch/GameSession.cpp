@@ -122,9 +122,9 @@ int GameSession::DumpSave() {
     std::string error;
     std::optional<nlohmann::json> dump = SaveManager::Dump(error);
     // Keys are whatever the file holds: bytes that are not UTF-8 are replaced.
-    if (!dump || !engine::TextFile::WriteStandardOutput(
-                     dump->dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
-                     error)) {
+    if (!dump ||
+        !engine::TextFile::WriteStandardOutput(
+            dump->dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error)) {
         std::fprintf(stderr, "tramvale: --dump-save: %s\n", error.c_str());
         return 2;
     }

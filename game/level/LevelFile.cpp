@@ -43,9 +43,9 @@ std::string Kind(const json& value) {
             return "true or false";
         case json::value_t::string: {
             const std::string& text = value.get_ref<const std::string&>();
-            return text.size() <= 32 ? json(text).dump(-1, ' ', false,
-                                                       json::error_handler_t::replace)
-                                     : "a long text";
+            return text.size() <= 32
+                       ? json(text).dump(-1, ' ', false, json::error_handler_t::replace)
+                       : "a long text";
         }
         case json::value_t::array:
             return "a list";
@@ -56,12 +56,17 @@ std::string Kind(const json& value) {
     }
 }
 
-// The field of an object, or null: read in place, never copied (a copy recurses).
+// The field of an object, or `absent`: read in place, never copied (a copy recurses).
 const json& Field(const json& object, const char* name) {
-    static const json kAbsent;
+    static const json kNull;
     auto found = object.find(name);
-    return found == object.end() ? kAbsent : *found;
+    return found == object.end() ? kNull : *found;
 }
+const json& Field(const json& object, const char* name, const json& absent) {
+    auto found = object.find(name);
+    return found == object.end() ? absent : *found;
+}
+const json kFalse = false, kTrue = true, kStart = "Start", kNone = json::array();
 
 // Far beyond any field, and still a track that samples into a sane number of points.
 constexpr double kFarthest = 1000;
@@ -96,8 +101,8 @@ TrackData ReadTrack(const json& value, const std::string& field) {
     if (!points.is_array()) throw Refusal(field + ".points", "expected a list of [x, y]");
     if (points.size() < 2) throw Refusal(field + ".points", "a track needs at least two points");
     if (points.size() > LevelFile::kMostPoints)
-        throw Refusal(field + ".points", "a track has at most " +
-                                             std::to_string(LevelFile::kMostPoints) + " points");
+        throw Refusal(field + ".points",
+                      "a track has at most " + std::to_string(LevelFile::kMostPoints) + " points");
     for (size_t i = 0; i < points.size(); ++i)
         track.points.push_back(ReadPoint(points[i], field + ".points[" + std::to_string(i) + "]"));
 
@@ -116,7 +121,7 @@ TrackData ReadTrack(const json& value, const std::string& field) {
         track.handles = std::move(pairs);
     }
 
-    const json& closed = value.contains("closed") ? Field(value, "closed") : json(false);
+    const json& closed = Field(value, "closed", kFalse);
     if (!closed.is_boolean()) throw Refusal(field + ".closed", "expected true or false");
     track.closed = closed;
 
@@ -124,11 +129,11 @@ TrackData ReadTrack(const json& value, const std::string& field) {
     // proportion to it.
     float length = engine::BezierPath::HullLength(track.points, track.handles, track.closed);
     if (!(length >= LevelFile::kShortestTrack))
-        throw Refusal(field + ".points", "the track is shorter than " +
-                                             Number(LevelFile::kShortestTrack) + " units");
+        throw Refusal(field + ".points",
+                      "the track is shorter than " + Number(LevelFile::kShortestTrack) + " units");
     if (length > LevelFile::kLongestTrack)
-        throw Refusal(field + ".points", "the track is longer than " +
-                                             Number(LevelFile::kLongestTrack) + " units");
+        throw Refusal(field + ".points",
+                      "the track is longer than " + Number(LevelFile::kLongestTrack) + " units");
 
     if (value.contains("ends")) {
         const json& ends = Field(value, "ends");
@@ -180,7 +185,8 @@ CameraData ReadCamera(const json& value) {
     CameraData camera;
     if (value.contains("size"))
         camera.size = ReadNumber(Field(value, "size"), "camera.size", 0, kFarthest, true);
-    if (value.contains("center")) camera.center = ReadPoint(Field(value, "center"), "camera.center");
+    if (value.contains("center"))
+        camera.center = ReadPoint(Field(value, "center"), "camera.center");
     if (value.contains("aspect"))
         camera.aspect = ReadNumber(Field(value, "aspect"), "camera.aspect", 0, 10, true);
     return camera;
@@ -202,7 +208,7 @@ TrainData ReadTrain(const json& value, const std::string& field, const LevelData
     if (!track.is_string() || !level.FindTrack(track.get<std::string>()))
         throw Refusal(field + ".track", "unknown track id " + Kind(track));
     train.track = track;
-    const json& from = value.contains("from") ? Field(value, "from") : json("Start");
+    const json& from = Field(value, "from", kStart);
     if (from == "Start")
         train.from = SpawnEnd::Start;
     else if (from == "End")
@@ -210,15 +216,17 @@ TrainData ReadTrain(const json& value, const std::string& field, const LevelData
     else if (from == "Both")
         train.from = SpawnEnd::Both;
     else
-        throw Refusal(field + ".from", "expected \"Start\", \"End\" or \"Both\", got " + Kind(from));
+        throw Refusal(field + ".from",
+                      "expected \"Start\", \"End\" or \"Both\", got " + Kind(from));
     if (value.contains("carriages"))
-        train.carriages =
-            ReadCount(Field(value, "carriages"), field + ".carriages", 0, LevelFile::kMostCarriages);
+        train.carriages = ReadCount(Field(value, "carriages"), field + ".carriages", 0,
+                                    LevelFile::kMostCarriages);
     train.endlessCarriages = train.carriages;
     if (value.contains("endlessCarriages"))
-        train.endlessCarriages = ReadCount(Field(value, "endlessCarriages"),
-                                           field + ".endlessCarriages", 0, LevelFile::kMostCarriages);
-    const json& active = value.contains("active") ? Field(value, "active") : json(true);
+        train.endlessCarriages =
+            ReadCount(Field(value, "endlessCarriages"), field + ".endlessCarriages", 0,
+                      LevelFile::kMostCarriages);
+    const json& active = Field(value, "active", kTrue);
     if (!active.is_boolean()) throw Refusal(field + ".active", "expected true or false");
     train.active = active;
     return train;
@@ -226,19 +234,19 @@ TrainData ReadTrain(const json& value, const std::string& field, const LevelData
 
 void ReadStations(const json& stations, LevelData& level) {
     if (!stations.is_object()) throw Refusal("stations", "expected an object");
-    const json& types = stations.contains("types") ? Field(stations, "types") : json::array();
+    const json& types = Field(stations, "types", kNone);
     if (!types.is_array()) throw Refusal("stations.types", "expected a list");
     if (types.size() > LevelFile::kMostStationTypes)
-        throw Refusal("stations.types", "at most " + std::to_string(LevelFile::kMostStationTypes) +
-                                            " station types");
+        throw Refusal("stations.types",
+                      "at most " + std::to_string(LevelFile::kMostStationTypes) + " station types");
     for (size_t i = 0; i < types.size(); ++i) {
         std::string field = "stations.types[" + std::to_string(i) + "]";
         if (!types[i].is_object()) throw Refusal(field, "expected an object");
         ColorType color = ReadColor(Field(types[i], "color"), field + ".color");
-        int count = types[i].contains("count") ? ReadCount(Field(types[i], "count"),
-                                                           field + ".count", 0,
-                                                           LevelFile::kMostStationsOfAType)
-                                               : 1;
+        int count = types[i].contains("count")
+                        ? ReadCount(Field(types[i], "count"), field + ".count", 0,
+                                    LevelFile::kMostStationsOfAType)
+                        : 1;
         level.stationTypes.push_back({color, count});
     }
     if (stations.contains("passengers")) {
@@ -290,7 +298,8 @@ std::optional<LevelData> LevelFile::Parse(const json& document, const std::strin
             const json& timed = Field(document, "timed");
             if (!timed.is_object()) throw Refusal("timed", "expected an object");
             if (timed.contains("seconds"))
-                level.seconds = ReadCount(Field(timed, "seconds"), "timed.seconds", 1, kMostSeconds);
+                level.seconds =
+                    ReadCount(Field(timed, "seconds"), "timed.seconds", 1, kMostSeconds);
             if (timed.contains("goal"))
                 level.goal = ReadCount(Field(timed, "goal"), "timed.goal", 1, kMostGoal);
         }
@@ -305,7 +314,7 @@ std::optional<LevelData> LevelFile::Parse(const json& document, const std::strin
                                                 Number(kLongestDelay));
             level.spawnDelay = {delay[0].get<float>(), delay[1].get<float>()};
         }
-        const json& trains = document.contains("trains") ? Field(document, "trains") : json::array();
+        const json& trains = Field(document, "trains", kNone);
         if (!trains.is_array()) throw Refusal("trains", "expected a list of trains");
         if (trains.size() > kMostTrains)
             throw Refusal("trains", "at most " + std::to_string(kMostTrains) + " trains");

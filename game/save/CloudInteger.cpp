@@ -39,8 +39,7 @@ CloudInteger::CloudInteger(engine::SaveDatabase* database, std::string key, Merg
 void CloudInteger::Set(int newValue) {
     // A write always counts as the latest, even when the clock went back (and stays
     // the latest time there is once it is reached).
-    int64_t at = std::max(NowMicroseconds(),
-                          writtenAt == INT64_MAX ? writtenAt : writtenAt + 1);
+    int64_t at = std::max(NowMicroseconds(), writtenAt == INT64_MAX ? writtenAt : writtenAt + 1);
     if (policy == MergePolicy::Latest || Prefers(newValue, at)) Store(newValue, at);
 }
 

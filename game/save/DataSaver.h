@@ -14,8 +14,8 @@ public:
     // thrown on.
     template <typename T>
     static bool saveData(const T& dataToSave, const std::string& dataFileName) {
-        return WriteText(nlohmann::json(dataToSave).dump(4, ' ', false,
-                                                         nlohmann::json::error_handler_t::replace),
+        return WriteText(nlohmann::json(dataToSave)
+                             .dump(4, ' ', false, nlohmann::json::error_handler_t::replace),
                          dataFileName);
     }
     static std::filesystem::path StoragePath();

@@ -73,7 +73,8 @@ void SaveManager::MergeCloudValues(const CloudValues& values) {
     for (const auto& [key, entry] : S().intStorage) known.push_back(key);
     engine::SaveDatabase* database = Database();
     if (database)
-        database->ForEachCloud([&known](const std::string& key, const auto&) { known.push_back(key); });
+        database->ForEachCloud(
+            [&known](const std::string& key, const auto&) { known.push_back(key); });
     std::sort(known.begin(), known.end());
     known.erase(std::unique(known.begin(), known.end()), known.end());
     bool batch = database && database->Begin();
@@ -137,7 +138,8 @@ std::optional<nlohmann::json> SaveManager::Dump(std::string& error) {
     if (std::filesystem::symlink_status(path, missing).type() ==
         std::filesystem::file_type::not_found)
         return nlohmann::json{{"local", local}, {"cloud", cloud}};  // nothing saved yet
-    std::unique_ptr<engine::SaveDatabase> database = engine::SaveDatabase::OpenReadOnly(path, error);
+    std::unique_ptr<engine::SaveDatabase> database =
+        engine::SaveDatabase::OpenReadOnly(path, error);
     if (!database) return std::nullopt;
     database->ForEachLocal([&local](const std::string& key, const auto& value) {
         nlohmann::json parsed = nlohmann::json::parse(value.json, nullptr, false);

@@ -85,8 +85,7 @@ void LocalGameService::Upload(CloudValues values) {
             std::string error;
             std::string text =
                 document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-            if (!engine::TextFile::WriteAtomically(file, text, error))
-                Warn("cloud save: " + error);
+            if (!engine::TextFile::WriteAtomically(file, text, error)) Warn("cloud save: " + error);
             seen = VersionOf(file);
         }
         ::close(lock);

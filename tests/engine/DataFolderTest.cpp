@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 // The XDG rules for the default data folder: an empty or relative XDG_DATA_HOME is
 // ignored (an empty one put saves in /tramvale), and ~/.local/share used instead.
 TEST(DataFolder, TheDefaultFollowsTheXdgRules) {
-    const fs::path home = fs::temp_directory_path() / ("tramvale-home-" + std::to_string(::getpid()));
+    const fs::path home =
+        fs::temp_directory_path() / ("tramvale-home-" + std::to_string(::getpid()));
     const char* savedData = std::getenv("XDG_DATA_HOME");
     const std::string kept = savedData ? savedData : "";
     const char* savedHome = std::getenv("HOME");

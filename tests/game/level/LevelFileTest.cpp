@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -113,47 +113,67 @@ TEST(LevelFile, RefusesWhatDoesNotFitTheGame) {
         const char* expected;
     };
     const Case cases[] = {
-        {"a track of zero length wins on its own", "/tracks/0/points", {{1, 1}, {1, 1}},
+        {"a track of zero length wins on its own",
+         "/tracks/0/points",
+         {{1, 1}, {1, 1}},
          "tracks[0].points: the track is shorter than 2 units"},
         {"a track zig-zagging across the field", "/tracks/0/points", ZigZag(60, 1900),
          "tracks[0].points: the track is longer than 200 units"},
         {"too many points", "/tracks/0/points", ZigZag(65, 1),
          "tracks[0].points: a track has at most 64 points"},
         {"too many tracks", "/tracks", Tracks(17), "tracks: at most 16 tracks"},
-        {"too much track in all", "/tracks", [] {
+        {"too much track in all", "/tracks",
+         [] {
              json tracks = Tracks(6);
              for (json& t : tracks) t["points"] = ZigZag(10, 20);
              return tracks;
          }(),
          "tracks: the tracks are longer than 1000 units together"},
-        {"too many trains", "/trains", json::array({
-             {{"color", "Red"}, {"track", "A"}}, {{"color", "Red"}, {"track", "A"}},
-             {{"color", "Red"}, {"track", "A"}}, {{"color", "Red"}, {"track", "A"}},
-             {{"color", "Red"}, {"track", "A"}}, {{"color", "Red"}, {"track", "A"}},
-             {{"color", "Red"}, {"track", "A"}}, {{"color", "Red"}, {"track", "A"}},
-             {{"color", "Red"}, {"track", "A"}}, {{"color", "Red"}, {"track", "A"}},
-             {{"color", "Red"}, {"track", "A"}}, {{"color", "Red"}, {"track", "A"}},
-             {{"color", "Red"}, {"track", "A"}}, {{"color", "Red"}, {"track", "A"}},
-             {{"color", "Red"}, {"track", "A"}}, {{"color", "Red"}, {"track", "A"}},
-             {{"color", "Red"}, {"track", "A"}}}),
+        {"too many trains", "/trains",
+         json::array({{{"color", "Red"}, {"track", "A"}},
+                      {{"color", "Red"}, {"track", "A"}},
+                      {{"color", "Red"}, {"track", "A"}},
+                      {{"color", "Red"}, {"track", "A"}},
+                      {{"color", "Red"}, {"track", "A"}},
+                      {{"color", "Red"}, {"track", "A"}},
+                      {{"color", "Red"}, {"track", "A"}},
+                      {{"color", "Red"}, {"track", "A"}},
+                      {{"color", "Red"}, {"track", "A"}},
+                      {{"color", "Red"}, {"track", "A"}},
+                      {{"color", "Red"}, {"track", "A"}},
+                      {{"color", "Red"}, {"track", "A"}},
+                      {{"color", "Red"}, {"track", "A"}},
+                      {{"color", "Red"}, {"track", "A"}},
+                      {{"color", "Red"}, {"track", "A"}},
+                      {{"color", "Red"}, {"track", "A"}},
+                      {{"color", "Red"}, {"track", "A"}}}),
          "trains: at most 16 trains"},
         {"too many carriages", "/trains/0/carriages", 11,
          "trains[0].carriages: expected a whole number from 0 to 10"},
         {"too many endless carriages", "/trains/0/endlessCarriages", 1000000,
          "trains[0].endlessCarriages: expected a whole number from 0 to 10"},
-        {"too many station types", "/stations/types", json::array({
-             {{"color", "Red"}}, {{"color", "Red"}}, {{"color", "Red"}}, {{"color", "Red"}},
-             {{"color", "Red"}}, {{"color", "Red"}}, {{"color", "Red"}}}),
+        {"too many station types", "/stations/types",
+         json::array({{{"color", "Red"}},
+                      {{"color", "Red"}},
+                      {{"color", "Red"}},
+                      {{"color", "Red"}},
+                      {{"color", "Red"}},
+                      {{"color", "Red"}},
+                      {{"color", "Red"}}}),
          "stations.types: at most 6 station types"},
         {"too many stations of a type", "/stations/types/0/count", 5,
          "stations.types[0].count: expected a whole number from 0 to 4"},
-        {"passengers that hang the placement", "/stations/passengers", {10000, 10000},
+        {"passengers that hang the placement",
+         "/stations/passengers",
+         {10000, 10000},
          "stations.passengers: expected [min, max] whole numbers with 1 <= min <= max <= 20"},
         {"a timer beyond a day never moves", "/timed/seconds", 600000,
          "timed.seconds: expected a whole number from 1 to 86400"},
         {"a goal beyond reach", "/timed/goal", 10001,
          "timed.goal: expected a whole number from 1 to 10000"},
-        {"an endless spawn delay", "/spawnDelay", {0, 1e300},
+        {"an endless spawn delay",
+         "/spawnDelay",
+         {0, 1e300},
          "spawnDelay: expected [min, max] seconds with 0 <= min <= max <= 600"},
         {"a camera size beyond float", "/camera/size", 1e300,
          "camera.size: expected a number above 0 up to 1000"},
@@ -196,6 +216,11 @@ TEST(LevelFile, ADeeplyNestedValueIsRefusedByItsKind) {
         {R"({"tracks": @})", "tracks[0]: expected an object"},
         {R"({"name": @, "tracks": [{"id": "A", "points": [[0, 0], [5, 0]]}]})",
          "name: expected a text"},
+        {R"({"tracks": [{"id": "A", "points": [[0, 0], [5, 0]], "closed": @}]})",
+         "tracks[0].closed: expected true or false"},
+        {R"({"tracks": [{"id": "A", "points": [[0, 0], [5, 0]]}],
+             "trains": [{"color": "Red", "track": "A", "active": @}]})",
+         "trains[0].active: expected true or false"},
     };
     const std::string file =
         (std::filesystem::temp_directory_path() / ("deep-" + std::to_string(::getpid()) + ".json"))

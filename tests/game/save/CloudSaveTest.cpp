@@ -188,7 +188,7 @@ TEST_F(CloudSaveTest, ADeviceRowTheCloudCannotHoldStaysHome) {
     {
         auto database = engine::SaveDatabase::Open(root / "phone" / "save.db", warning, error);
         ASSERT_TRUE(database) << error;
-        ASSERT_TRUE(database->PutCloud("level5", {7, 3, 1}));                  // no such policy
+        ASSERT_TRUE(database->PutCloud("level5", {7, 3, 1}));                 // no such policy
         ASSERT_TRUE(database->PutCloud("level6", {1, int64_t{1} << 40, 1}));  // beyond int
     }
     Start("phone");
@@ -310,7 +310,8 @@ TEST_F(CloudSaveTest, TwoInstallationsStartedTogetherKeepBothRecords) {
     }
     int cloudsLacking = 0;
     for (int pair = 0; pair < kPairs; ++pair) {
-        auto values = game::LocalGameService::Read(cloudOf(pair) / game::LocalGameService::kFileName);
+        auto values =
+            game::LocalGameService::Read(cloudOf(pair) / game::LocalGameService::kFileName);
         bool both = values.has_value();
         for (const Side& s : kSides)
             both = both && values->count(s.key) && values->at(s.key).value == s.value;

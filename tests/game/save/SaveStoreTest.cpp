@@ -6,8 +6,8 @@
 #include <thread>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
