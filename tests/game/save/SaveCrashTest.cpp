@@ -53,6 +53,13 @@ TEST(SaveCrashTest, KillingTheWriterNeverDamagesTheStoreOrLosesAReturnedWrite) {
             WriteUntilKilled(path, acknowledged + 1, pipeEnds[1]);
         }
         close(pipeEnds[1]);
+        // Every other writer is killed only after its first write has returned, so work
+        // gets done however slow the machine's syncs; the others may die while opening.
+        if (round % 2 == 0) {
+            int64_t first = 0;
+            ASSERT_EQ(read(pipeEnds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
+            acknowledged = first;
+        }
         usleep(std::uniform_int_distribution<useconds_t>(500, 8000)(random));
         kill(child, SIGKILL);
         int status = 0;
@@ -73,7 +80,7 @@ TEST(SaveCrashTest, KillingTheWriterNeverDamagesTheStoreOrLosesAReturnedWrite) {
             acknowledged = stored->value;  // the next writer carries on from what is there
         }
     }
-    EXPECT_GT(acknowledged, 200) << "the writers got some work done between kills";
+    EXPECT_GE(acknowledged, rounds / 2) << "the writers got some work done between kills";
     fs::remove_all(folder);
 }
 
