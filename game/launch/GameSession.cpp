@@ -1,6 +1,7 @@
 #include "game/launch/GameSession.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -246,6 +247,8 @@ int GameSession::Run(const LaunchOptions& options) {
 }
 
 int GameSession::Main(int argc, const char* const* argv) {
+    // A reader gone from a pipe is a failed write (exit 2), not the end of the process.
+    std::signal(SIGPIPE, SIG_IGN);
     ParsedCommandLine parsed = ParseCommandLine(argc, argv);
     if (!parsed.options) {
         std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);

@@ -195,25 +195,32 @@ TEST_F(CommandLineTest, AScreenshotIntoAMissingFolderIsRefusedBeforeTheRun) {
     EXPECT_FALSE(fs::exists(data / "tramvale_log.txt")) << "the run did not start";
 }
 
-// Writes that fail (a full disk, a full standard output) exit 2 with the reason, never 0.
+// Writes that fail (a full disk; a standard output that is full, closed, or a pipe
+// nobody reads) exit 2 with the reason, never 0 and never by a signal.
 TEST_F(CommandLineTest, AWriteThatFailsExitsWithStatusTwo) {
     const std::string data = (folder / "data").string();
     const std::vector<std::string> run = {"--headless", "--data-dir", data};
+    enum class Out { AsItIs, Full, Closed, Unread };
     struct Case {
         std::vector<std::string> args;
-        bool fullStandardOutput;
+        Out standardOutput;
+        const char* reason;
     };
     const std::string level = TRAMVALE_ASSETS "/levels/level01.json";
+    const char* kFull = "No space left on device";
     const Case cases[] = {
-        {{"--trace", "/dev/full"}, false},
+        {{"--trace", "/dev/full"}, Out::AsItIs, kFull},
         {{"--record", "/dev/full", "--input", TRAMVALE_TESTS "/scenarios/level01_drag.jsonl",
           "--run-seconds", "7"},
-         false},
-        {{"--report", "/dev/full"}, false},
-        {{"--screenshot", "/dev/full"}, false},
-        {{"--report", "-"}, true},
-        {{"--level-file", level, "--dump-tracks"}, true},
-        {{"--dump-save", "--data-dir", data}, true},
+         Out::AsItIs,
+         kFull},
+        {{"--report", "/dev/full"}, Out::AsItIs, kFull},
+        {{"--screenshot", "/dev/full"}, Out::AsItIs, kFull},
+        {{"--report", "-"}, Out::Full, kFull},
+        {{"--level-file", level, "--dump-tracks"}, Out::Full, kFull},
+        {{"--dump-save", "--data-dir", data}, Out::Full, kFull},
+        {{"--report", "-"}, Out::Closed, "Bad file descriptor"},
+        {{"--dump-save", "--data-dir", data}, Out::Unread, "Broken pipe"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
@@ -226,8 +233,15 @@ TEST_F(CommandLineTest, AWriteThatFailsExitsWithStatusTwo) {
         }
         std::fflush(stdout);
         int saved = ::dup(1);
+        int unread[2];
+        ASSERT_EQ(::pipe(unread), 0);
+        ::close(unread[0]);
         int full = ::open("/dev/full", O_WRONLY);
-        if (c.fullStandardOutput) ::dup2(full, 1);
+        if (c.standardOutput == Out::Full) ::dup2(full, 1);
+        // Closed for writing (a closed descriptor would be taken by the next file opened).
+        int readOnly = ::open("/dev/null", O_RDONLY);
+        if (c.standardOutput == Out::Closed) ::dup2(readOnly, 1);
+        if (c.standardOutput == Out::Unread) ::dup2(unread[1], 1);
         testing::internal::CaptureStderr();
         int status = RunTramvale(args);
         std::string reason = testing::internal::GetCapturedStderr();
@@ -236,8 +250,10 @@ TEST_F(CommandLineTest, AWriteThatFailsExitsWithStatusTwo) {
         ::dup2(saved, 1);
         ::close(saved);
         ::close(full);
+        ::close(readOnly);
+        ::close(unread[1]);
         EXPECT_EQ(status, 2) << args[args.size() - 2] << " " << args.back() << ": " << reason;
-        EXPECT_NE(reason.find("No space left on device"), std::string::npos) << reason;
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
         EXPECT_EQ(std::count(reason.begin(), reason.end(), '\n'), 1) << reason;
     }
 }
