@@ -49,12 +49,14 @@ fuzz: deps
 	cmake --build --preset fuzz
 	tools/fuzz.sh $(FUZZ_SECONDS)
 
-# The seeded stand-in player through levels 1-3 for SOAK_MINUTES under ASan and UBSan.
+# The seeded stand-in player through levels 1-3 for SOAK_MINUTES under ASan and UBSan,
+# then the save store killed mid-write 1,000 times (make test kills it 200 times).
 SOAK_MINUTES ?= 2
 soak: deps
 	@[ -f build-asan/build.ninja ] || cmake --preset asan
-	cmake --build --preset asan --target tramvale_soak
+	cmake --build --preset asan --target tramvale_soak tramvale_tests
 	./build-asan/tools/soak/tramvale_soak --minutes $(SOAK_MINUTES)
+	TRAMVALE_KILL_ROUNDS=1000 ./build-asan/tests/tramvale_tests --gtest_filter='SaveCrashTest.*'
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/app/MainThread.h"
 #include "fuzz/FuzzScratch.h"
 #include "game/services/LocalGameService.h"
 
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         service.Upload({{"fuzzLevel", {3, game::MergePolicy::Highest, 0}}});
         service.Flush();
     }
+    engine::MainThread::Reset();  // the warnings and completions the service posted
     if (!readable) {
         if (fuzz::FuzzScratch::Read(file) != before) __builtin_trap();
         return 0;

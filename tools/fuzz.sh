@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target (build-fuzz/fuzz/fuzz_<name>, one per fuzz/seeds/<name>) for
-# SECONDS, all at once. First each replays its stored crashers, which must all pass
-# now. The corpus grows in build-fuzz/corpus/<name>; a new crasher lands in
+# SECONDS, all at once, each input within 2 s and 512 MB. First each replays its
+# stored crashers, which must all pass now. The corpus grows in build-fuzz/corpus/<name>; a new crasher lands in
 # build-fuzz/artifacts/<name>/ and fails the run (copy it to fuzz/crashers/<name>/
 # once it is fixed).
 set -uo pipefail
@@ -20,10 +20,12 @@ for seeds in fuzz/seeds/*/; do
     fi
     mkdir -p "build-fuzz/corpus/$name" "build-fuzz/artifacts/$name"
     # Save databases are pages of 4 KiB: let inputs grow to a few of them, and never cut
-    # a seed short (the translation table is larger).
-    largest="$(find -L "$seeds" -type f -printf '%s\n' | sort -n | tail -1)"
+    # a seed short (the translation table is larger). Every input is done within 2 s and
+    # 512 MB, or it counts as a crasher.
+    largest="$(find -L "$seeds" -type f -printf '%s
+' | sort -n | tail -1)"
     max_len=$(( ${largest:-0} > 65536 ? largest : 65536 ))
-    "$bin/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
+    "$bin/fuzz_$name" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=512 -max_len="$max_len" \
         -artifact_prefix="build-fuzz/artifacts/$name/" "build-fuzz/corpus/$name" "$seeds" \
         >"build-fuzz/$name.log" 2>&1 &
     pids+=($!)

@@ -15,7 +15,11 @@ void BezierPath::SetAnchors(std::vector<Vec2> newAnchors,
 
 // Catmull-Rom tangents: each anchor's handles point along the line through its
 // neighbours, a third of the way to each of them.
-std::vector<BezierPath::Handles> BezierPath::SmoothHandles() const {
+// Given handles are used as they are.
+std::vector<BezierPath::Handles> BezierPath::HandlesOf(
+    const std::vector<Vec2>& anchors, const std::optional<std::vector<Handles>>& given,
+    bool closed) {
+    if (given && given->size() == anchors.size()) return *given;
     const size_t n = anchors.size();
     std::vector<Handles> handles(n);
     for (size_t i = 0; i < n; ++i) {
@@ -32,9 +36,7 @@ std::vector<BezierPath::Handles> BezierPath::SmoothHandles() const {
 void BezierPath::Rebuild() {
     std::vector<Vec3> polyline;
     if (!anchors.empty()) {
-        std::vector<Handles> handles = givenHandles && givenHandles->size() == anchors.size()
-                                           ? *givenHandles
-                                           : SmoothHandles();
+        std::vector<Handles> handles = HandlesOf(anchors, givenHandles, closed);
         polyline.push_back(anchors[0]);
         size_t segments = closed ? anchors.size() : anchors.size() - 1;
         for (size_t i = 0; i < segments; ++i) {
@@ -45,6 +47,20 @@ void BezierPath::Rebuild() {
         if (closed) polyline.pop_back();  // VertexPath closes the loop itself
     }
     path.Build(polyline, closed);
+}
+
+float BezierPath::HullLength(const std::vector<Vec2>& anchors,
+                             const std::optional<std::vector<Handles>>& handles, bool closed) {
+    if (anchors.empty()) return 0;
+    std::vector<Handles> h = HandlesOf(anchors, handles, closed);
+    size_t segments = closed ? anchors.size() : anchors.size() - 1;
+    float length = 0;
+    for (size_t i = 0; i < segments; ++i) {
+        size_t j = (i + 1) % anchors.size();
+        length += Vec2::Distance(anchors[i], h[i].second) +
+                  Vec2::Distance(h[i].second, h[j].first) + Vec2::Distance(h[j].first, anchors[j]);
+    }
+    return length;
 }
 
 Vec3 BezierPath::PointAtDistance(float distance) const {

@@ -22,6 +22,10 @@ public:
                     bool closed);
 
     float Length() const { return path.Length(); }
+    // The length of the control polygon (anchor, out handle, in handle, anchor, …): the
+    // curve is never longer, and it is flattened in proportion to it.
+    static float HullLength(const std::vector<Vec2>& anchors,
+                            const std::optional<std::vector<Handles>>& handles, bool closed);
     Vec3 PointAtDistance(float distance) const;
     float ClosestDistanceAlongPath(Vec3 worldPoint) const;
     const std::vector<Vec2>& Anchors() const { return anchors; }
@@ -31,7 +35,9 @@ public:
 
 private:
     void Rebuild();
-    std::vector<Handles> SmoothHandles() const;
+    static std::vector<Handles> HandlesOf(const std::vector<Vec2>& anchors,
+                                          const std::optional<std::vector<Handles>>& given,
+                                          bool closed);
 
     std::vector<Vec2> anchors;
     std::optional<std::vector<Handles>> givenHandles;

@@ -16,17 +16,18 @@ void VertexPath::Build(const std::vector<Vec3>& polyline, bool closed) {
     // Walk the polyline and drop a vertex every kSpacing of arc length.
     vertices.push_back(points.front());
     distances.push_back(0);
+    // Marks are counted, not summed: a float sum stops moving on a long enough path.
     float travelled = 0;
-    float nextMark = kSpacing;
+    size_t mark = 1;
     for (size_t i = 1; i < points.size(); ++i) {
         Vec3 a = points[i - 1];
         Vec3 b = points[i];
         float segment = Vec3::Distance(a, b);
-        while (segment > 0 && nextMark <= travelled + segment) {
-            float f = (nextMark - travelled) / segment;
+        for (float at = static_cast<float>(mark) * kSpacing;
+             segment > 0 && at <= travelled + segment; at = static_cast<float>(++mark) * kSpacing) {
+            float f = (at - travelled) / segment;
             vertices.push_back(a + (b - a) * f);
-            distances.push_back(nextMark);
-            nextMark += kSpacing;
+            distances.push_back(at);
         }
         travelled += segment;
     }

@@ -1,26 +1,29 @@
 #include "engine/input/InputScript.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/storage/TextFile.h"
 
 namespace engine {
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
                                              std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot read the file";
-        return std::nullopt;
-    }
+    std::string text;
+    if (!TextFile::Read(file, kLargestFile, text, error)) return std::nullopt;
     InputScript script;
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    size_t start = 0;
+    for (int number = 1; start < text.size(); ++number) {
+        size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line(text.data() + start, end - start);
+        start = end + 1;
         std::string at = file.string() + ": line " + std::to_string(number) + ": ";
+        if (line.size() > kLongestLine) {
+            error = at + "longer than " + std::to_string(kLongestLine) + " characters";
+            return std::nullopt;
+        }
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         nlohmann::json step = nlohmann::json::parse(line, nullptr, false);
         if (!step.is_object()) {
             error = at + "not a JSON object";

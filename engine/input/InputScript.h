@@ -22,7 +22,12 @@ public:
         bool screen;
     };
 
-    // Refuses a broken line with "file: line N: field: reason".
+    // An hour of recorded dragging is some 15 MB; a line is one short object.
+    static constexpr size_t kLargestFile = 64 << 20;
+    static constexpr size_t kLongestLine = 1024;
+
+    // Refuses a broken line with "file: line N: field: reason", and anything but a
+    // regular file of at most kLargestFile bytes.
     static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
 
     // Pushes every step that is due by now; the engine calls it each frame.

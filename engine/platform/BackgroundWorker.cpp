@@ -1,5 +1,11 @@
 #include "engine/platform/BackgroundWorker.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/app/MainThread.h"
+#include "engine/log/Log.h"
+
 namespace engine {
 
 BackgroundWorker::BackgroundWorker() : thread([this] { Loop(); }) {}
@@ -35,11 +41,26 @@ void BackgroundWorker::Loop() {
         jobs.pop_front();
         busy = true;
         lock.unlock();
-        job();
+        Guarded(job);
         lock.lock();
         busy = false;
         changed.notify_all();
     }
+}
+
+// An exception leaving the thread would end the game: it is logged on the main thread
+// instead, and the worker goes on with the next job.
+void BackgroundWorker::Guarded(const std::function<void()>& job) {
+    std::string failure;
+    try {
+        job();
+        return;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "an unknown exception";
+    }
+    MainThread::Post([failure] { Log::Exception("background work failed: " + failure); });
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 
 // One thread that runs jobs in the order they were given, for slow file work.
 // Destroying it finishes the jobs already given, so nothing asked for is lost on quit.
+// A job that throws is logged (on the main thread) and the next one runs.
 class BackgroundWorker {
 public:
     BackgroundWorker();
@@ -23,6 +24,7 @@ public:
 
 private:
     void Loop();
+    static void Guarded(const std::function<void()>& job);
 
     std::mutex mutex;
     std::condition_variable changed;

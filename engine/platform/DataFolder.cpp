@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <optional>
 #include <system_error>
 
@@ -15,7 +16,37 @@ std::optional<std::filesystem::path>& Current() {
     return folder;
 }
 
+// The XDG rule: $XDG_DATA_HOME when set to an absolute path, else ~/.local/share; a
+// variable that is empty or relative is ignored, never taken as the root or the
+// working folder.
+std::optional<std::filesystem::path> XdgDataHome() {
+    auto absolute = [](const char* name) -> std::optional<std::filesystem::path> {
+        const char* value = std::getenv(name);
+        if (!value || value[0] != '/') return std::nullopt;
+        return std::filesystem::path(value);
+    };
+    if (auto data = absolute("XDG_DATA_HOME")) return data;
+    if (auto home = absolute("HOME")) return *home / ".local" / "share";
+    return std::nullopt;
+}
+
 std::filesystem::path PlatformDefault() {
+#if defined(__linux__)
+    if (std::optional<std::filesystem::path> base = XdgDataHome()) {
+        std::filesystem::path folder = *base / "tramvale";
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (!ec) return folder;
+        Log::Warning(folder.string() + ": cannot create the data folder: " + ec.message() +
+                     "; using the working folder");
+    } else {
+        Log::Warning(
+            "No per-user data folder: neither XDG_DATA_HOME nor HOME is an absolute "
+            "path; using the working folder");
+    }
+    std::error_code gone;
+    return std::filesystem::current_path(gone);
+#else
     char* pref = SDL_GetPrefPath("", "tramvale");
     if (!pref) {
         Log::Warning(std::string("No per-user data folder: ") + SDL_GetError() +
@@ -25,6 +56,7 @@ std::filesystem::path PlatformDefault() {
     std::filesystem::path folder(pref);
     SDL_free(pref);
     return folder;
+#endif
 }
 
 }  // namespace

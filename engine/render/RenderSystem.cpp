@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -111,13 +114,25 @@ bool RenderSystem::SaveScreenshot(const std::string& path, std::string& error) {
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
         0, static_cast<int>(size.x), static_cast<int>(size.y), 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok = surface &&
-              SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
-                                   surface->pitch) == 0 &&
-              IMG_SavePNG(surface, path.c_str()) == 0;
+    bool ok = surface && SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                              surface->pixels, surface->pitch) == 0;
     if (!ok) error = path + ": " + SDL_GetError();
+    // Through a stream of our own: SDL_image does not tell a failed flush or close (a
+    // full disk) from success.
+    std::FILE* file = ok ? std::fopen(path.c_str(), "wb") : nullptr;
+    if (ok && !file) error = path + ": cannot write: " + std::strerror(errno);
+    SDL_RWops* stream = file ? SDL_RWFromFP(file, SDL_FALSE) : nullptr;
+    if (file && !stream) error = path + ": " + SDL_GetError();
+    if (stream && IMG_SavePNG_RW(surface, stream, 1) != 0) error = path + ": " + SDL_GetError();
+    if (file) {
+        bool written = std::fflush(file) == 0 && !std::ferror(file);
+        int writeErrno = errno;
+        written = std::fclose(file) == 0 && written;
+        if (!written && error.empty())
+            error = path + ": write failed: " + std::strerror(writeErrno);
+    }
     if (surface) SDL_FreeSurface(surface);
-    return ok;
+    return error.empty();
 }
 
 }  // namespace engine

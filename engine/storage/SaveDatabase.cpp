@@ -146,6 +146,23 @@ std::unique_ptr<SaveDatabase> SaveDatabase::Open(const std::filesystem::path& pa
     return nullptr;
 }
 
+std::unique_ptr<SaveDatabase> SaveDatabase::OpenReadOnly(const std::filesystem::path& path,
+                                                         std::string& error) {
+    sqlite3* db = nullptr;
+    int status = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (status == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);
+        status = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    }
+    if (status == SQLITE_OK && IntegrityOk(db) && ShapeOk(db))
+        return std::unique_ptr<SaveDatabase>(new SaveDatabase(db));
+    error = path.string() + ": " +
+            (status != SQLITE_OK ? (db ? sqlite3_errmsg(db) : sqlite3_errstr(status))
+                                 : "not a sound save database");
+    sqlite3_close(db);
+    return nullptr;
+}
+
 SaveDatabase::~SaveDatabase() {
     sqlite3_close(db);
 }
@@ -181,6 +198,14 @@ bool SaveDatabase::PutCloud(const std::string& key, const CloudValue& value) {
     put.Bind(3, value.value);
     put.Bind(4, value.writtenAt);
     return put.Step() == SQLITE_DONE;
+}
+
+bool SaveDatabase::Begin() {
+    return sqlite3_exec(db, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SaveDatabase::Commit() {
+    return sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 void SaveDatabase::ForEachLocal(

@@ -31,6 +31,10 @@ public:
     // is left as it is).
     static std::unique_ptr<SaveDatabase> Open(const std::filesystem::path& path,
                                               std::string& warning, std::string& error);
+    // Opens an existing file for reading only: nothing is made, changed or moved aside.
+    // Null with `error` set when it cannot be read or is not a sound save.
+    static std::unique_ptr<SaveDatabase> OpenReadOnly(const std::filesystem::path& path,
+                                                      std::string& error);
     ~SaveDatabase();
     SaveDatabase(const SaveDatabase&) = delete;
     SaveDatabase& operator=(const SaveDatabase&) = delete;
@@ -39,6 +43,11 @@ public:
     bool PutLocal(const std::string& key, const LocalValue& value);
     std::optional<CloudValue> GetCloud(const std::string& key) const;
     bool PutCloud(const std::string& key, const CloudValue& value);
+
+    // Writes between Begin and Commit are one transaction, synced once: a merge of many
+    // values costs one sync, not one each.
+    bool Begin();
+    bool Commit();
 
     void ForEachLocal(const std::function<void(const std::string&, const LocalValue&)>& f) const;
     void ForEachCloud(const std::function<void(const std::string&, const CloudValue&)>& f) const;

@@ -1,10 +1,12 @@
 #include "game/launch/GameSession.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <system_error>
 
 #include "engine/app/Engine.h"
 #include "engine/app/HeadlessHost.h"
@@ -17,6 +19,7 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/storage/TextFile.h"
 #include "engine/time/Time.h"
 #include "game/core/GameLayers.h"
 #include "game/core/SaveLogsToFile.h"
@@ -108,13 +111,24 @@ int GameSession::DumpTracks(const LaunchOptions& options) {
         for (const engine::Vec3& p : path->GetPathPoints().ToList()) points.push_back({p.x, p.y});
         tracks.push_back({{"id", id}, {"points", std::move(points)}});
     }
-    std::printf("%s\n", nlohmann::json{{"tracks", tracks}}.dump().c_str());
+    if (!engine::TextFile::WriteStandardOutput(nlohmann::json{{"tracks", tracks}}.dump() + "\n",
+                                               error)) {
+        std::fprintf(stderr, "tramvale: --dump-tracks: %s\n", error.c_str());
+        return 2;
+    }
     return 0;
 }
 
 int GameSession::DumpSave() {
-    std::printf("%s\n", SaveManager::Dump().dump(2).c_str());
-    SaveManager::Reset();
+    std::string error;
+    std::optional<nlohmann::json> dump = SaveManager::Dump(error);
+    // Keys are whatever the file holds: bytes that are not UTF-8 are replaced.
+    if (!dump ||
+        !engine::TextFile::WriteStandardOutput(
+            dump->dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error)) {
+        std::fprintf(stderr, "tramvale: --dump-save: %s\n", error.c_str());
+        return 2;
+    }
     return 0;
 }
 
@@ -128,6 +142,15 @@ int GameSession::Run(const LaunchOptions& options) {
     if (options.dumpSave) return DumpSave();
     SceneTable::UseLevelFile(options.levelFile);  // none given: the shipped level 1
     if (!CheckStartScene(options)) return 2;
+    // A picture that could not be kept is refused before the run, not after it.
+    std::filesystem::path shotFolder = std::filesystem::path(options.screenshotPath).parent_path();
+    std::error_code unreadable;
+    if (!options.screenshotPath.empty() && !shotFolder.empty() &&
+        !std::filesystem::is_directory(shotFolder, unreadable)) {
+        std::fprintf(stderr, "tramvale: --screenshot: %s: no such folder\n",
+                     shotFolder.string().c_str());
+        return 2;
+    }
     engine::Engine engine;
     engine::RenderSystem::SetHeadlessViewSize(
         {static_cast<float>(options.width), static_cast<float>(options.height)});
@@ -148,16 +171,18 @@ int GameSession::Run(const LaunchOptions& options) {
     }
     if (options.botSeed)
         engine::SceneObject::Create("Bot").AddComponent<PlayBot>().Seed(*options.botSeed);
+    InputRecorder* recorder = nullptr;
     if (!options.recordPath.empty()) {
-        auto& recorder = engine::SceneObject::Create("Recorder").AddComponent<InputRecorder>();
-        if (!recorder.Open(options.recordPath, error)) {
+        recorder = &engine::SceneObject::Create("Recorder").AddComponent<InputRecorder>();
+        if (!recorder->Open(options.recordPath, error)) {
             std::fprintf(stderr, "tramvale: --record: %s\n", error.c_str());
             return 2;
         }
     }
+    RunTrace* trace = nullptr;
     if (!options.tracePath.empty()) {
-        auto& trace = engine::SceneObject::Create("Trace").AddComponent<RunTrace>();
-        if (!trace.Open(options.tracePath, error)) {
+        trace = &engine::SceneObject::Create("Trace").AddComponent<RunTrace>();
+        if (!trace->Open(options.tracePath, error)) {
             std::fprintf(stderr, "tramvale: --trace: %s\n", error.c_str());
             return 2;
         }
@@ -200,6 +225,14 @@ int GameSession::Run(const LaunchOptions& options) {
         std::fprintf(stderr, "tramvale: --screenshot: %s\n", screenshot.error.c_str());
         return 2;
     }
+    if (recorder && !recorder->Finish(error)) {
+        std::fprintf(stderr, "tramvale: --record: %s\n", error.c_str());
+        return 2;
+    }
+    if (trace && !trace->Finish(error)) {
+        std::fprintf(stderr, "tramvale: --trace: %s\n", error.c_str());
+        return 2;
+    }
 
     nlohmann::json report = RunReport::Collect();
     // On the monotonic clock, which a launching process can read too.
@@ -214,6 +247,8 @@ int GameSession::Run(const LaunchOptions& options) {
 }
 
 int GameSession::Main(int argc, const char* const* argv) {
+    // A reader gone from a pipe is a failed write (exit 2), not the end of the process.
+    std::signal(SIGPIPE, SIG_IGN);
     ParsedCommandLine parsed = ParseCommandLine(argc, argv);
     if (!parsed.options) {
         std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);

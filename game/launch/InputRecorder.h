@@ -13,12 +13,16 @@ class InputRecorder : public engine::Component {
 public:
     ~InputRecorder() override;
     bool Open(const std::string& path, std::string& error);
+    // Flushes and closes the file; false with `error` set when any write failed (a
+    // full disk, a closed pipe).
+    bool Finish(std::string& error);
 
     void Awake() override;
     void Update() override;
 
 private:
     std::FILE* file = nullptr;
+    std::string path;
 };
 
 }  // namespace game

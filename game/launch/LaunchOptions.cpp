@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "game/launch/GameSession.h"
 #include "game/level/SceneLoader.h"
 #include "game/scenes/SceneTable.h"
 
@@ -27,7 +29,9 @@ constexpr Pending kPending[] = {
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     LaunchOptions options;
     CLI::App app{"Tramvale, a train-route puzzle game", "tramvale"};
-    app.set_version_flag("--version", std::string("tramvale ") + TRAMVALE_VERSION);
+    // A plain flag, so that the rest of the line is checked before the version is told.
+    bool version = false;
+    app.add_flag("--version", version, "print the version and exit");
     app.add_flag("--headless", options.headless, "no window, no audio: fixed 1/60 s frames");
     uint32_t seed = 0;
     CLI::Option* seedOption = app.add_option("--seed", seed, "seed of the random generator");
@@ -80,9 +84,6 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     } catch (const CLI::CallForHelp&) {
         result.output = app.help();
         return result;
-    } catch (const CLI::CallForVersion&) {
-        result.output = std::string("tramvale ") + TRAMVALE_VERSION + "\n";
-        return result;
     } catch (const CLI::ParseError& e) {
         result.exitCode = 2;
         result.output = std::string("tramvale: ") + e.what() + " (see --help)";
@@ -93,6 +94,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         result.output = "tramvale: " + std::move(reason);
         return result;
     };
+    if (version) {
+        result.output = std::string("tramvale ") + TRAMVALE_VERSION + "\n";
+        return result;
+    }
+    // An empty path would silently mean "none" (or, for the data folder, the player's own).
+    for (const CLI::Option* option : app.get_options())
+        for (const std::string& value : option->results())
+            if (option->get_expected_min() > 0 && value.empty())
+                return refuse(option->get_name() + ": expected a value, got an empty one");
     for (size_t i = 0; i < std::size(kPending); ++i)
         if (pendingOptions[i]->count() > 0)
             return refuse(std::string(kPending[i].name) + ": not available yet");
@@ -115,6 +125,14 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (tutorial) options.startScene = SceneLoader::kTutorialIndex;
     if (menu) options.startScene = SceneLoader::kMainMenuIndex;
     if (!options.levelFile.empty()) options.startScene = SceneLoader::kLevel1Index;
+    // NaN passes a "not negative" check: both are held to 0..the longest run.
+    auto seconds = [](double value) {
+        return value >= 0 && value <= GameSession::kLongestHeadlessRun;
+    };
+    if (runOption->count() && !seconds(runSeconds))
+        return refuse("--run-seconds: expected 0 to 3600 seconds");
+    if (atOption->count() && !seconds(screenshotAt))
+        return refuse("--screenshot-at: expected 0 to 3600 seconds");
     if (atOption->count()) options.screenshotAt = screenshotAt;
     if (atOption->count() && options.screenshotPath.empty())
         return refuse("--screenshot-at: needs --screenshot");
@@ -122,15 +140,20 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (botOption->count()) options.botSeed = botSeed;
     if (runOption->count()) options.runSeconds = runSeconds;
     if (sizeOption->count()) {
+        // Read digit by digit: sscanf's %d overflows on a long number.
+        auto side = [](std::string_view text, int& out) {
+            if (text.empty() || text.size() > 5 ||
+                text.find_first_not_of("0123456789") != std::string_view::npos)
+                return false;
+            out = std::stoi(std::string(text));
+            return out >= LaunchOptions::kSmallestSide && out <= LaunchOptions::kLargestSide;
+        };
+        size_t x = size.find('x');
         int w = 0, h = 0;
-        char x = 0, extra = 0;
-        if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 64 ||
-            h < 64) {
-            result.exitCode = 2;
-            result.output =
-                "tramvale: --size: expected WxH with both at least 64, got '" + size + "'";
-            return result;
-        }
+        if (x == std::string::npos || !side(std::string_view(size).substr(0, x), w) ||
+            !side(std::string_view(size).substr(x + 1), h))
+            return refuse("--size: expected WxH with both from 64 to 8192, got " +
+                          (size.size() <= 32 ? "'" + size + "'" : std::string("a long text")));
         options.width = w;
         options.height = h;
     }

@@ -8,6 +8,11 @@ namespace game {
 
 // What the command line asked for.
 struct LaunchOptions {
+    // Window and picture sides in pixels: 8192 squared is already a 256 MB frame, and
+    // the largest texture many renderers allow.
+    static constexpr int kSmallestSide = 64;
+    static constexpr int kLargestSide = 8192;
+
     bool headless = false;
     std::optional<uint32_t> seed;
     std::optional<double> runSeconds;

@@ -1,7 +1,6 @@
 #include "game/launch/RunReport.h"
 
 #include <cmath>
-#include <iostream>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/TextFile.h"
@@ -98,11 +97,8 @@ nlohmann::json RunReport::Collect() {
 
 bool RunReport::Write(const nlohmann::json& report, const std::string& path, std::string& error) {
     std::string text = report.dump(2) + "\n";
-    if (path == "-") {
-        std::cout << text << std::flush;
-        return true;
-    }
-    return engine::TextFile::WriteAtomically(path, text, error);
+    if (path == "-") return engine::TextFile::WriteStandardOutput(text, error);
+    return engine::TextFile::WriteOutput(path, text, error);
 }
 
 }  // namespace game

@@ -24,10 +24,21 @@ RunTrace::~RunTrace() {
     if (file) std::fclose(file);
 }
 
-bool RunTrace::Open(const std::string& path, std::string& error) {
+bool RunTrace::Open(const std::string& newPath, std::string& error) {
+    path = newPath;
     file = std::fopen(path.c_str(), "w");
     if (!file) error = path + ": cannot write: " + std::strerror(errno);
     return file != nullptr;
+}
+
+bool RunTrace::Finish(std::string& error) {
+    if (!file) return true;
+    bool written = std::fflush(file) == 0 && !std::ferror(file);
+    int writeErrno = errno;
+    written = std::fclose(file) == 0 && written;
+    file = nullptr;
+    if (!written) error = path + ": write failed: " + std::strerror(writeErrno);
+    return written;
 }
 
 void RunTrace::Awake() {

@@ -21,6 +21,9 @@ public:
 
     // False with `error` set when the file cannot be written.
     bool Open(const std::string& path, std::string& error);
+    // Flushes and closes the file; false with `error` set when any write failed (a
+    // full disk, a closed pipe).
+    bool Finish(std::string& error);
 
     void Awake() override;
 
@@ -32,6 +35,7 @@ private:
     void WriteStep();
 
     std::FILE* file = nullptr;
+    std::string path;
     nlohmann::json events = nlohmann::json::array();
 };
 

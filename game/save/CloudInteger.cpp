@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 
 #include "engine/log/Log.h"
 #include "engine/storage/SaveDatabase.h"
+#include "game/services/GameService.h"
 
 namespace game {
 namespace {
@@ -21,16 +23,24 @@ CloudInteger::CloudInteger(engine::SaveDatabase* database, std::string key, Merg
                            int defaultValue)
     : database(database), key(std::move(key)), policy(policy), value(defaultValue) {
     if (!database) return;
-    if (auto stored = database->GetCloud(this->key)) {
-        value = static_cast<int>(stored->value);
-        writtenAt = stored->writtenAt;
+    auto stored = database->GetCloud(this->key);
+    if (!stored) return;
+    // A row another program wrote is held to the cloud file's rules.
+    std::string reason;
+    auto entry = CloudEntry::Checked(stored->value, stored->policy, stored->writtenAt, reason);
+    if (!entry) {
+        engine::Log::Warning("save: \"" + this->key + "\": " + reason + "; using the default");
+        return;
     }
+    value = entry->value;
+    writtenAt = entry->writtenAt;
 }
 
 void CloudInteger::Set(int newValue) {
-    // A write always counts as the latest, even when the clock went back.
-    int64_t at = std::max(NowMicroseconds(), writtenAt + 1);
-    if (Prefers(newValue, at)) Store(newValue, at);
+    // A write always counts as the latest, even when the clock went back (and stays
+    // the latest time there is once it is reached).
+    int64_t at = std::max(NowMicroseconds(), writtenAt == INT64_MAX ? writtenAt : writtenAt + 1);
+    if (policy == MergePolicy::Latest || Prefers(newValue, at)) Store(newValue, at);
 }
 
 void CloudInteger::Merge(int otherValue, int64_t otherWrittenAt) {

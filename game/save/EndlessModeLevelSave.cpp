@@ -1,5 +1,7 @@
 #include "game/save/EndlessModeLevelSave.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 #include "game/level/SceneLoader.h"
@@ -46,8 +48,10 @@ void EndlessModeLevelSave::Save(int levelIndex, int score) {
     onScoreChanged.Raise();
 }
 
+// Summed in 64 bits and held within int: records come from other copies of the game.
 void EndlessModeLevelSave::Recount() {
-    totalScore = std::accumulate(levelScore.begin(), levelScore.end(), 0);
+    int64_t total = std::accumulate(levelScore.begin(), levelScore.end(), int64_t{0});
+    totalScore = static_cast<int>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
 void EndlessModeLevelSave::Reset() {

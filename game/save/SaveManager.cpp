@@ -3,7 +3,11 @@
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/storage/SaveDatabase.h"
+#include "game/save/LevelSaveCode.h"
 #include "game/services/SDKManager.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace game {
 namespace {
@@ -48,16 +52,39 @@ void SaveManager::SaveToCloud() {
     engine::SaveDatabase* database = Database();
     if (!service || !service->SignedIn() || !database) return;
     CloudValues values;
+    // A row the cloud file could not hold would stop every later read of it: left home.
     database->ForEachCloud([&values](const std::string& key, const auto& stored) {
-        values[key] = {static_cast<int>(stored.value), static_cast<MergePolicy>(stored.policy),
-                       stored.writtenAt};
+        std::string reason;
+        if (auto entry = CloudEntry::Checked(stored.value, stored.policy, stored.writtenAt, reason))
+            values[key] = *entry;
+        else
+            engine::Log::Warning("save: \"" + key + "\": " + reason + "; not sent to the cloud");
     });
     service->Upload(std::move(values));
 }
 
+// Only keys the game knows come in (the level records, and what the device already
+// holds), all in one transaction: a cloud file may hold any number of others.
 void SaveManager::MergeCloudValues(const CloudValues& values) {
-    for (const auto& [key, entry] : values)
-        Entry(key, entry.policy).Merge(entry.value, entry.writtenAt);
+    std::vector<std::string> known;
+    for (int i = 0; i < LevelSaveCode::kCount; ++i)
+        for (GameMode mode : {GameMode::Timed, GameMode::Endless})
+            known.push_back(LevelSaveCode::GetSaveCode(i, mode));
+    for (const auto& [key, entry] : S().intStorage) known.push_back(key);
+    engine::SaveDatabase* database = Database();
+    if (database)
+        database->ForEachCloud(
+            [&known](const std::string& key, const auto&) { known.push_back(key); });
+    std::sort(known.begin(), known.end());
+    known.erase(std::unique(known.begin(), known.end()), known.end());
+    bool batch = database && database->Begin();
+    for (const std::string& key : known) {
+        auto found = values.find(key);
+        if (found != values.end())
+            Entry(key, found->second.policy).Merge(found->second.value, found->second.writtenAt);
+    }
+    if (batch && !database->Commit())
+        engine::Log::Warning("save: cannot store the cloud's values: " + database->LastError());
 }
 
 bool SaveManager::DeviceDiffersFrom(const CloudValues& values) {
@@ -103,20 +130,32 @@ bool SaveManager::GetLocal(const std::string& key, const char* type, nlohmann::j
     return true;
 }
 
-nlohmann::json SaveManager::Dump() {
+std::optional<nlohmann::json> SaveManager::Dump(std::string& error) {
     nlohmann::json local = nlohmann::json::object();
     nlohmann::json cloud = nlohmann::json::object();
-    if (engine::SaveDatabase* database = Database()) {
-        database->ForEachLocal([&local](const std::string& key, const auto& value) {
-            local[key] = {{"type", value.type},
-                          {"value", nlohmann::json::parse(value.json, nullptr, false)}};
-        });
-        database->ForEachCloud([&cloud](const std::string& key, const auto& value) {
+    std::filesystem::path path = engine::DataFolder::Path() / "save.db";
+    std::error_code missing;
+    if (std::filesystem::symlink_status(path, missing).type() ==
+        std::filesystem::file_type::not_found)
+        return nlohmann::json{{"local", local}, {"cloud", cloud}};  // nothing saved yet
+    std::unique_ptr<engine::SaveDatabase> database =
+        engine::SaveDatabase::OpenReadOnly(path, error);
+    if (!database) return std::nullopt;
+    database->ForEachLocal([&local](const std::string& key, const auto& value) {
+        nlohmann::json parsed = nlohmann::json::parse(value.json, nullptr, false);
+        // A value that is not JSON is shown as the text it is, so the dump stays JSON.
+        local[key] = {{"type", value.type},
+                      {"value", parsed.is_discarded() ? nlohmann::json(value.json) : parsed}};
+    });
+    database->ForEachCloud([&cloud](const std::string& key, const auto& value) {
+        std::string reason;
+        if (CloudEntry::Checked(value.value, value.policy, value.writtenAt, reason))
             cloud[key] = {{"policy", MergePolicyName(static_cast<MergePolicy>(value.policy))},
                           {"value", value.value}};
-        });
-    }
-    return {{"local", local}, {"cloud", cloud}};
+        else
+            cloud[key] = {{"policy", value.policy}, {"value", value.value}, {"refused", reason}};
+    });
+    return nlohmann::json{{"local", local}, {"cloud", cloud}};
 }
 
 void SaveManager::Reset() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -48,8 +49,9 @@ public:
 
     static engine::Event<>& OnCloudSaveFileLoaded() { return onCloudSaveFileLoaded; }
 
-    // Every local key with its type and value, and every cloud integer with its policy.
-    static nlohmann::json Dump();
+    // Every local key with its type and value, and every cloud integer with its policy,
+    // read without changing anything. None with `error` set when the save cannot be read.
+    static std::optional<nlohmann::json> Dump(std::string& error);
     // Closes the database and forgets the cloud integers (tests, a new data folder).
     static void Reset();
 

@@ -22,16 +22,16 @@ void PathPoints::UpdatePathPoints(float newDivisionSize) {
     Sample();
 }
 
-// Points at 0, s, 2s, … strictly below the length, one at least. The running sum is
-// single precision on purpose: a length of 1.0 in steps of 0.2 gives five points.
+// Points at 0, s, 2s, … strictly below the length, one at least, counted by index (a
+// running float sum stops moving on a long track). Single precision on purpose: a
+// length of 1.0 in steps of 0.2 gives five points.
 void PathPoints::Sample() {
     points.Clear();
     float length = path.PathLength();
-    float d = 0;
+    int i = 0;
     do {
-        points.Add(path.GetPointAtDistance(d));
-        d += divisionSize;
-    } while (d / length < 1);
+        points.Add(path.GetPointAtDistance(static_cast<float>(i) * divisionSize));
+    } while (static_cast<float>(++i) * divisionSize / length < 1);
 }
 
 int PathPoints::ClosestIndex(Vec3 position, bool lessPrecision) {

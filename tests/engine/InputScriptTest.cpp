@@ -35,7 +35,7 @@ TEST(InputScript, ReadsEveryKindOfStepInBothSpaces) {
 
 // Each broken line is refused with its line and field; none may throw.
 TEST(InputScript, RefusesABrokenLineNamingLineAndField) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"[1, 2]", "line 1: not a JSON object"},
         {"{\"type\":\"down\",\"x\":0,\"y\":0}", "line 1: t: expected a number"},
         {"{\"t\":1,\"type\":\"tap\",\"x\":0,\"y\":0}",
@@ -47,6 +47,9 @@ TEST(InputScript, RefusesABrokenLineNamingLineAndField) {
          "line 1: space: expected \"world\" or \"screen\""},
         {"{\"t\":2,\"type\":\"down\",\"x\":0,\"y\":0}\n{\"t\":1,\"type\":\"up\",\"x\":0,\"y\":0}",
          "line 2: t: goes back in time"},
+        // An endless line is refused before it is parsed.
+        {"{\"t\":1,\"type\":\"up\",\"x\":0,\"y\":0}\n" + std::string(100000, '['),
+         "line 2: longer than 1024 characters"},
     };
     for (const auto& [text, reason] : cases) {
         fs::path file = Write(text);

@@ -1,13 +1,22 @@
 // The tramvale command line, as tools and checks drive it.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/SaveDatabase.h"
 #include "game/launch/GameSession.h"
 
 namespace {
@@ -59,6 +68,21 @@ TEST_F(CommandLineTest, BadOrUnfinishedRequestsExitWithStatusTwo) {
         {"--headless", "--dump-tracks"},
         {"--headless", "--data-dir", (aFile / "sub").string()},
         {"--headless", "--run-seconds", "0", "--report", (folder / "missing" / "r.json").string()},
+        // An empty value is refused, not taken as "none" (or as the player's own folder).
+        {"--headless", "--data-dir", ""},
+        {"--headless", "--report", ""},
+        {"--headless", "--input", ""},
+        {"--headless", "--level-file", ""},
+        {"--headless", "--cloud-dir", ""},
+        // Beyond the longest run, or not a number at all: refused, not cut short.
+        {"--headless", "--run-seconds", "3601"},
+        {"--headless", "--run-seconds", "nan"},
+        {"--headless", "--screenshot", (folder / "s.png").string(), "--screenshot-at", "nan"},
+        // Beyond the largest texture, or beyond int.
+        {"--headless", "--size", "9000x720"},
+        {"--headless", "--size", "4294967360x720"},
+        {"--headless", "--size", "1280x99999999999999999999"},
+        {"--version", "--bogus"},
     };
     for (const auto& args : cases) {
         testing::internal::CaptureStderr();
@@ -157,6 +181,202 @@ TEST_F(CommandLineTest, TheStoredSolutionWinsLevelOneWithThreeStarsAndTheyAreKep
     EXPECT_EQ(save["cloud"]["level1"]["policy"], "Highest");
     EXPECT_EQ(save["local"]["lastPlayedLevel"]["value"], 1);
     EXPECT_EQ(save["local"]["lastPlayedLevel"]["type"], "int");
+}
+
+// A picture that cannot be kept is refused before the run starts, not after it.
+TEST_F(CommandLineTest, AScreenshotIntoAMissingFolderIsRefusedBeforeTheRun) {
+    fs::path data = folder / "data";
+    testing::internal::CaptureStderr();
+    int status = RunTramvale({"--headless", "--data-dir", data.string(), "--screenshot",
+                              (folder / "missing" / "shot.png").string()});
+    std::string reason = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(reason.find("missing: no such folder"), std::string::npos) << reason;
+    EXPECT_FALSE(fs::exists(data / "tramvale_log.txt")) << "the run did not start";
+}
+
+// Writes that fail (a full disk; a standard output that is full, closed, or a pipe
+// nobody reads) exit 2 with the reason, never 0 and never by a signal.
+TEST_F(CommandLineTest, AWriteThatFailsExitsWithStatusTwo) {
+    const std::string data = (folder / "data").string();
+    const std::vector<std::string> run = {"--headless", "--data-dir", data};
+    enum class Out { AsItIs, Full, Closed, Unread };
+    struct Case {
+        std::vector<std::string> args;
+        Out standardOutput;
+        const char* reason;
+    };
+    const std::string level = TRAMVALE_ASSETS "/levels/level01.json";
+    const char* kFull = "No space left on device";
+    const Case cases[] = {
+        {{"--trace", "/dev/full"}, Out::AsItIs, kFull},
+        {{"--record", "/dev/full", "--input", TRAMVALE_TESTS "/scenarios/level01_drag.jsonl",
+          "--run-seconds", "7"},
+         Out::AsItIs,
+         kFull},
+        {{"--report", "/dev/full"}, Out::AsItIs, kFull},
+        {{"--screenshot", "/dev/full"}, Out::AsItIs, kFull},
+        {{"--report", "-"}, Out::Full, kFull},
+        {{"--level-file", level, "--dump-tracks"}, Out::Full, kFull},
+        {{"--dump-save", "--data-dir", data}, Out::Full, kFull},
+        {{"--report", "-"}, Out::Closed, "Bad file descriptor"},
+        {{"--dump-save", "--data-dir", data}, Out::Unread, "Broken pipe"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        auto given = [&args](const char* option) {
+            return std::find(args.begin(), args.end(), std::string(option)) != args.end();
+        };
+        if (!given("--dump-tracks") && !given("--dump-save")) {
+            args.insert(args.begin(), run.begin(), run.end());
+            if (!given("--run-seconds")) args.insert(args.end(), {"--run-seconds", "0.2"});
+        }
+        std::fflush(stdout);
+        int saved = ::dup(1);
+        int unread[2];
+        ASSERT_EQ(::pipe(unread), 0);
+        ::close(unread[0]);
+        int full = ::open("/dev/full", O_WRONLY);
+        if (c.standardOutput == Out::Full) ::dup2(full, 1);
+        // Closed for writing (a closed descriptor would be taken by the next file opened).
+        int readOnly = ::open("/dev/null", O_RDONLY);
+        if (c.standardOutput == Out::Closed) ::dup2(readOnly, 1);
+        if (c.standardOutput == Out::Unread) ::dup2(unread[1], 1);
+        testing::internal::CaptureStderr();
+        int status = RunTramvale(args);
+        std::string reason = testing::internal::GetCapturedStderr();
+        std::fflush(stdout);
+        std::clearerr(stdout);
+        ::dup2(saved, 1);
+        ::close(saved);
+        ::close(full);
+        ::close(readOnly);
+        ::close(unread[1]);
+        EXPECT_EQ(status, 2) << args[args.size() - 2] << " " << args.back() << ": " << reason;
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+        EXPECT_EQ(std::count(reason.begin(), reason.end(), '\n'), 1) << reason;
+    }
+}
+
+// Outputs the player names that are not regular files are written to, never replaced;
+// and a link planted where a temporary file would go is never followed.
+TEST_F(CommandLineTest, WritesDamageNothingStandingAtTheirPaths) {
+    fs::path fifo = folder / "report.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    fs::path data = folder / "data", victim = folder / "victim.txt";
+    fs::create_directories(data);
+    std::ofstream(victim) << "keep me";
+    fs::create_symlink(victim, data / "tramvale_log.txt.tmp");
+    ASSERT_EQ(RunTramvale({"--headless", "--run-seconds", "0.2", "--report", fifo.string(),
+                           "--data-dir", data.string()}),
+              0);
+    std::string received(65536, '\0');
+    ssize_t n = ::read(reader, received.data(), received.size());
+    ::close(reader);
+    received.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    EXPECT_EQ(fs::symlink_status(fifo).type(), fs::file_type::fifo) << "the pipe is still a pipe";
+    EXPECT_FALSE(nlohmann::json::parse(received, nullptr, false).is_discarded()) << received;
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(std::ifstream(victim).rdbuf()), {}),
+              "keep me");
+    EXPECT_TRUE(fs::is_regular_file(data / "tramvale_log.txt"));
+}
+
+// A folder, a FIFO or an endless device where a file is expected: refused at once with
+// one line, never waited on, read for ever or played as nothing.
+TEST_F(CommandLineTest, WhereAFileIsExpectedOnlyARegularFileIsRead) {
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    for (const std::string& path :
+         {folder.string(), (folder / "fifo").string(), std::string("/dev/zero")}) {
+        const std::vector<std::vector<std::string>> cases = {
+            {"--headless", "--level-file", path},
+            {"--level-file", path, "--dump-tracks"},
+            {"--headless", "--run-seconds", "1", "--input", path},
+        };
+        for (const auto& args : cases) {
+            testing::internal::CaptureStderr();
+            int status = RunTramvale(args);
+            std::string reason = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(status, 2) << args[1] << " " << path;
+            EXPECT_NE(reason.find(path + ": not a regular file"), std::string::npos) << reason;
+            EXPECT_EQ(std::count(reason.begin(), reason.end(), '\n'), 1) << reason;
+        }
+    }
+}
+
+// The log is JSON: a data folder whose name is not UTF-8 is written with the bad bytes
+// replaced, not thrown on at exit.
+TEST_F(CommandLineTest, ADataFolderNamedInBytesThatAreNotUtf8KeepsItsLog) {
+    fs::path data = folder / "data-\xff\xfe";
+    fs::create_directories(data);
+    std::ofstream(data / "save.db") << "not a database";  // moved aside, with a warning
+    testing::internal::CaptureStderr();
+    int status = RunTramvale({"--headless", "--run-seconds", "0.1", "--data-dir", data.string()});
+    std::string echoed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0) << echoed;
+    std::ifstream in(data / "tramvale_log.txt");
+    nlohmann::json log = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(log.is_discarded());
+    EXPECT_NE(log.dump().find("data-\ufffd\ufffd"), std::string::npos) << log.dump();
+}
+
+// --dump-save only reads: a save it cannot open is an error (exit 2), not an empty
+// dump; what it prints is JSON whatever the file holds; it never makes a save.
+TEST_F(CommandLineTest, DumpSaveReadsOnlyAndPrintsJsonOrFails) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> prepare;
+        int status;
+        const char* printed;  // a piece of the dump, or of the reason on stderr
+    };
+    const Case cases[] = {
+        {"a folder where the save belongs",
+         [](const fs::path& data) { fs::create_directories(data / "save.db"); }, 2,
+         "tramvale: --dump-save: "},
+        {"garbage where the save belongs",
+         [](const fs::path& data) { std::ofstream(data / "save.db") << "not a database"; }, 2,
+         "save.db: "},
+        {"a stored value that is not JSON, under a key that is not UTF-8",
+         [](const fs::path& data) {
+             std::string warning, error;
+             auto database = engine::SaveDatabase::Open(data / "save.db", warning, error);
+             database->PutLocal("bad\xff", {"int", "{oops"});
+         },
+         0, "\"{oops\""},
+        {"no save yet", [](const fs::path&) {}, 0, "\"local\": {}"},
+    };
+    for (const Case& c : cases) {
+        fs::path data = folder / c.what;
+        fs::create_directories(data);
+        c.prepare(data);
+        auto entries = [&data] {
+            std::vector<std::string> names;
+            // SQLite's own side files (-wal, -shm) aside.
+            for (const auto& e : fs::directory_iterator(data))
+                if (e.path().filename().string().find("-") == std::string::npos ||
+                    e.path().filename().string().find("corrupt") != std::string::npos)
+                    names.push_back(e.path().filename());
+            std::sort(names.begin(), names.end());
+            return names;
+        };
+        std::vector<std::string> before = entries();
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        int status = RunTramvale({"--dump-save", "--data-dir", data.string()});
+        std::string out = testing::internal::GetCapturedStdout();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, c.status) << c.what << ": " << err;
+        EXPECT_NE((c.status == 0 ? out : err).find(c.printed), std::string::npos)
+            << c.what << ": " << out << err;
+        if (c.status == 0) {
+            EXPECT_FALSE(nlohmann::json::parse(out, nullptr, false).is_discarded()) << out;
+        } else {
+            EXPECT_EQ(out, "") << c.what;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        }
+        EXPECT_EQ(entries(), before) << c.what << ": nothing is made or moved aside";
+    }
 }
 
 TEST_F(CommandLineTest, HelpAndVersionExitCleanly) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -121,7 +122,8 @@ TEST_F(SaveStoreTest, PoliciesDecideWhatIsKeptAcrossRestarts) {
     Restart();
     EXPECT_EQ(SaveManager::Load("level3"), 2);
     EXPECT_EQ(SaveManager::Load("winStreak", MergePolicy::Latest), 0);
-    nlohmann::json dump = SaveManager::Dump();
+    std::string error;
+    nlohmann::json dump = SaveManager::Dump(error).value_or(nlohmann::json());
     EXPECT_EQ(dump["cloud"]["level3"]["policy"], "Highest");
     EXPECT_EQ(dump["cloud"]["winStreak"]["policy"], "Latest");
 }
@@ -229,6 +231,42 @@ TEST_F(SaveStoreTest, RecordsOnlyImproveAndOpenLevels) {
     EXPECT_EQ(game::EndlessModeLevelSave::GetScoreForLevel(30), 0);
     EXPECT_EQ(game::LevelSaveCode::GetSaveCode(0, game::GameMode::Endless), "Endless-level1");
     EXPECT_EQ(game::LevelSaveCode::GetSaveCode(29, game::GameMode::Timed), "level30");
+}
+
+// Records at the ends of their ranges, as another copy of the game or program may leave
+// them: totals are summed in 64 bits and held within int, times saturate.
+TEST_F(SaveStoreTest, RecordsAtTheEndsOfTheirRangesNeitherOverflowNorWrap) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int64_t kLatest = std::numeric_limits<int64_t>::max();
+    {
+        std::string warning, error;
+        auto database = engine::SaveDatabase::Open(folder / "save.db", warning, error);
+        ASSERT_TRUE(database) << error;
+        for (int level : {0, 1})
+            ASSERT_TRUE(database->PutCloud(game::LevelSaveCode::GetSaveCodeForEndlessMode(level),
+                                           {1, kMost, 1}));
+        ASSERT_TRUE(database->PutCloud("winStreak", {0, 4, kLatest}));
+    }
+    struct Case {
+        const char* what;
+        std::function<int64_t()> actual;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"two endless records of the largest int",
+         [] {
+             game::EndlessModeLevelSave::Initialize();
+             return game::EndlessModeLevelSave::TotalScore();
+         },
+         kMost},
+        {"a write after the largest time is still the latest",
+         [] {
+             SaveManager::Save("winStreak", 5, MergePolicy::Latest, false);
+             return SaveManager::Load("winStreak", MergePolicy::Latest);
+         },
+         5},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.actual(), c.expected) << c.what;
 }
 
 }  // namespace

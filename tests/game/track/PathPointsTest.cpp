@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/curve/VertexPath.h"
 #include "game/track/PathNavigation.h"
 #include "support/TrackFixture.h"
 
@@ -23,6 +24,19 @@ TEST_F(PathPointsTest, SamplingStepsStrictlyBelowTheLength) {
         game::Path& track = MakeTrack({{0, 0}, {c.length, 0}});
         EXPECT_EQ(track.GetPathPoints().Count(), c.count) << "length " << c.length;
     }
+}
+
+// Marks are counted, not summed: a running float sum drifts, and on a long enough
+// track stops moving at all.
+TEST_F(PathPointsTest, MarksFallOnWholeStepsAlongALongTrack) {
+    engine::VertexPath vertices;
+    vertices.Build({{0, 0, 0}, {1000, 0, 0}}, false);
+    ASSERT_EQ(vertices.Vertices().size(), 20001u);
+    for (size_t k : {size_t{1}, size_t{10000}, size_t{19999}})
+        EXPECT_NEAR(vertices.Vertices()[k].x, static_cast<float>(k) * 0.05f, 1e-3) << k;
+    PathPoints& p = MakeTrack({{0, 0}, {399.9f, 0}}).GetPathPoints();
+    ASSERT_EQ(p.Count(), 2000);
+    EXPECT_NEAR(p.ToList()[1999].x, 1999 * 0.2f, 1e-3);
 }
 
 // One track, 11 points at x = 0, 0.2, … 2.0; every rule of the three measures.
