@@ -22,8 +22,7 @@ for seeds in fuzz/seeds/*/; do
     # Save databases are pages of 4 KiB: let inputs grow to a few of them, and never cut
     # a seed short (the translation table is larger). Every input is done within 2 s and
     # 512 MB, or it counts as a crasher.
-    largest="$(find -L "$seeds" -type f -printf '%s
-' | sort -n | tail -1)"
+    largest="$(find -L "$seeds" -type f -printf '%s\n' | sort -n | tail -1)"
     max_len=$(( ${largest:-0} > 65536 ? largest : 65536 ))
     "$bin/fuzz_$name" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=512 -max_len="$max_len" \
         -artifact_prefix="build-fuzz/artifacts/$name/" "build-fuzz/corpus/$name" "$seeds" \
