@@ -80,9 +80,12 @@ void Image::Draw(DrawList& list) {
         quad(r.x, r.y, r.x + r.w, r.y + r.h, 0, 0, 1, 1);
         return;
     }
+    // On whole pixels, so the nine pieces meet without a seam.
     float bx = std::min(border.x, r.w / 2), by = std::min(border.y, r.h / 2);
-    const float xs[4] = {r.x, r.x + bx, r.x + r.w - bx, r.x + r.w};
-    const float ys[4] = {r.y, r.y + by, r.y + r.h - by, r.y + r.h};
+    const float xs[4] = {std::round(r.x), std::round(r.x + bx), std::round(r.x + r.w - bx),
+                         std::round(r.x + r.w)};
+    const float ys[4] = {std::round(r.y), std::round(r.y + by), std::round(r.y + r.h - by),
+                         std::round(r.y + r.h)};
     const float us[4] = {0, BorderShare, 1 - BorderShare, 1};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)

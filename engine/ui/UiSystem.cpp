@@ -294,9 +294,11 @@ RectTransform* UiSystem::Find(std::string_view id) {
     return nullptr;
 }
 
-nlohmann::json UiSystem::Dump() {
+nlohmann::ordered_json UiSystem::Dump() {
     Refresh();
-    nlohmann::json lines = nlohmann::json::array();
+    using Json = nlohmann::ordered_json;
+    Json lines = Json::array();
+    auto pixels = [](float v) { return std::round(static_cast<double>(v) * 100) / 100; };
     for (RectTransform* r : S().nodes) {
         const SceneObject& o = r->Object();
         const char* kind = "Element";
@@ -318,12 +320,13 @@ nlohmann::json UiSystem::Dump() {
         bool interactable =
             handles && r->Interactable() && (!button || button->IsInteractable());
         const UiRect& box = r->PixelRect();
-        lines.push_back({{"id", o.Name()},
-                         {"kind", kind},
-                         {"rect", {box.x, box.y, box.w, box.h}},
-                         {"text", label ? nlohmann::json(label->Text) : nlohmann::json()},
-                         {"key", label ? nlohmann::json(label->Key) : nlohmann::json()},
-                         {"interactable", interactable}});
+        lines.push_back(
+            {{"id", o.Name()},
+             {"kind", kind},
+             {"rect", {pixels(box.x), pixels(box.y), pixels(box.w), pixels(box.h)}},
+             {"text", label ? Json(label->Text) : Json()},
+             {"key", label ? Json(label->Key) : Json()},
+             {"interactable", interactable}});
     }
     return lines;
 }

@@ -34,7 +34,7 @@ public:
     static RectTransform* Find(std::string_view id);
     // Every laid-out element as {id, kind, rect [x, y, w, h] in window pixels, text,
     // key, interactable}, in drawing order.
-    static nlohmann::json Dump();
+    static nlohmann::ordered_json Dump();
 
     static void Reset();
 
