@@ -24,8 +24,10 @@ void Animator::BindFrames(std::string property, std::function<void(const std::st
 }
 
 void Animator::Play(const std::string& name) {
-    current = name;
-    if (!controller) return;
+    if (!controller) {
+        current = name;
+        return;
+    }
     const AnimationState* found = controller->Find(name);
     if (!found) {
         Log::Warning("Animator on " + Object().Name() + ": no state \"" + name + "\" in " +
@@ -33,6 +35,7 @@ void Animator::Play(const std::string& name) {
         return;
     }
     state = found;
+    current = name;
     time = 0;
     ended = false;
     shownFrames.assign(state->frameTracks.size(), -1);
@@ -87,6 +90,8 @@ void Animator::Update() {
     time = state->duration;
     Apply();
     ended = true;
+    // A still pose (no length, nothing after it) holds; it does not end.
+    if (state->duration <= 0 && state->next.empty()) return;
     std::string name = state->name;  // a handler may play another state
     OnStateEnded.Raise(name);
     if (current == name && !state->next.empty()) Play(state->next);

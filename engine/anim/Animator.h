@@ -20,7 +20,8 @@ namespace engine {
 class Animator : public Component {
 public:
     TweenClock Clock = TweenClock::Game;
-    // Raised once each time a state that does not loop reaches its end.
+    // Raised once each time a state reaches its end; neither a loop nor a still pose
+    // (no duration, no next state) ends.
     Event<const std::string&> OnStateEnded;
 
     // Plays the controller's initial state.

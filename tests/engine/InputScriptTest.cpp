@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/input/InputScript.h"
+#include "engine/time/Time.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -59,6 +61,45 @@ TEST(InputScript, RefusesABrokenLineNamingLineAndField) {
         EXPECT_EQ(error, file.string() + ": " + reason);
         fs::remove(file);
     }
+}
+
+class KeyScript : public testing_support::EngineFixture {};
+
+// Keys from a script reach the game as pressed, held and released, frame by frame.
+TEST_F(KeyScript, KeysArePressedHeldAndReleasedFrameByFrame) {
+    std::string error;
+    fs::path file = Write(
+        "{\"t\":0.05,\"type\":\"key\",\"key\":\"Escape\",\"down\":true}\n"
+        "{\"t\":0.1,\"type\":\"key\",\"key\":\"Escape\",\"down\":false}\n"
+        "{\"t\":0.1,\"type\":\"key\",\"key\":\"Space\",\"down\":true}\n"
+        "{\"t\":0.1,\"type\":\"key\",\"key\":\"Space\",\"down\":false}\n");
+    auto script = engine::InputScript::Load(file, error);
+    ASSERT_TRUE(script) << error;
+    engine::Engine::OnReadInput().Subscribe([&] { script->PushDue(engine::Time::GameTime()); });
+    const int32_t escape = engine::Input::KeyCode("Escape");
+    const int32_t space = engine::Input::KeyCode("Space");
+    ASSERT_NE(escape, 0);
+    struct Seen {
+        bool down, held, up;
+    };
+    std::vector<Seen> escapes, spaces;
+    for (int i = 0; i < 8; ++i) {
+        Frame();
+        escapes.push_back({engine::Input::KeyWentDown(escape), engine::Input::KeyHeld(escape),
+                           engine::Input::KeyWentUp(escape)});
+        spaces.push_back({engine::Input::KeyWentDown(space), engine::Input::KeyHeld(space),
+                          engine::Input::KeyWentUp(space)});
+    }
+    // Frames end at 1/60 s steps: the press lands in frame 3, the release in frame 6.
+    auto pattern = [](const std::vector<Seen>& seen) {
+        std::string text;
+        for (const Seen& s : seen) text += s.down ? (s.up ? 'x' : 'D') : s.up ? 'U' : s.held ? 'H' : '.';
+        return text;
+    };
+    EXPECT_EQ(pattern(escapes), "..DHHU..");
+    EXPECT_EQ(pattern(spaces), ".....x..") << "pressed and released within one frame";
+    EXPECT_EQ(engine::Input::KeyName(escape), "Escape");
+    fs::remove(file);
 }
 
 }  // namespace
