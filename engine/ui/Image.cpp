@@ -9,11 +9,13 @@
 
 namespace engine {
 
-// Rasterised at the size it covers; asked again only when that changes by a step.
+// Rasterised at the size it covers; asked again only when that changes by a quarter,
+// so a pulsing or fading button keeps its picture.
 void Image::Load(int width, int height) {
-    if (Art == loadedArt && std::abs(width - loadedWidth) <= Texture::kSizeStep &&
-        std::abs(height - loadedHeight) <= Texture::kSizeStep)
-        return;
+    auto near = [](int want, int have) {
+        return std::abs(want - have) <= std::max(Texture::kSizeStep, have / 4);
+    };
+    if (Art == loadedArt && near(width, loadedWidth) && near(height, loadedHeight)) return;
     texture = Art.empty() ? nullptr : Texture::Load(Art, width, height);
     loadedArt = Art;
     loadedWidth = width;
