@@ -75,7 +75,9 @@ bool WindowedHost::PollEvents() {
                 HandleKey(event.key);
                 break;
             case SDL_MOUSEWHEEL:
-                Input::PushWheel(event.wheel.preciseY);
+                Input::PushWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                     ? -event.wheel.preciseY
+                                     : event.wheel.preciseY);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

@@ -153,6 +153,15 @@ void Evaluate(uint32_t index, float time) {
     }
 }
 
+// A child ended by itself leaves its group first, so the group never drives the slot
+// once another tween takes it.
+void Detach(uint32_t index) {
+    int parent = S().slots[index].parent;
+    if (parent < 0) return;
+    std::erase_if(S().slots[parent].children, [index](const Child& c) { return c.index == index; });
+    S().slots[index].parent = -1;
+}
+
 bool Finished(const Slot& s) {
     return s.loops >= 0 && s.elapsed >= Total(s);
 }
@@ -228,7 +237,9 @@ bool Tween::IsRunning() const {
 }
 
 void Tween::Kill() {
-    if (Live(index, generation)) Free(index);
+    if (!Live(index, generation)) return;
+    Detach(index);
+    Free(index);
 }
 
 void Tween::Complete() {
@@ -238,6 +249,7 @@ void Tween::Complete() {
         s->elapsed = Total(*s);
         Evaluate(index, s->elapsed);
     }
+    Detach(index);
     Finish(index);
 }
 

@@ -9,7 +9,8 @@ namespace engine {
 // is made for ReferenceSize and scaled by the window: by width or by height, whichever
 // keeps the whole reference area on screen, so a screen looks the same at every size
 // and the spare room goes to whatever is anchored to the edges. Right to left, every
-// anchor, pivot and offset is mirrored horizontally.
+// anchor, pivot and offset is mirrored horizontally. A canvas is the root of its tree:
+// one placed inside another element is laid out as a plain element of that tree.
 class Canvas : public Component {
 public:
     Vec2 ReferenceSize{1920, 1080};

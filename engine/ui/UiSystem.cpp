@@ -164,6 +164,10 @@ void UiSystem::Refresh() {
     for (const Entry& e : s.canvases) {
         auto* root = e.canvas->Object().GetComponent<RectTransform>();
         if (!root) continue;
+        // A canvas inside another interface tree is laid out as part of that tree.
+        if (const SceneObject* parent = root->Object().Parent();
+            parent && parent->GetComponent<RectTransform>())
+            continue;
         root->Stretch();  // a canvas always covers the window
         float scale = e.canvas->ScaleFor(view);
         Frame frame;

@@ -121,6 +121,21 @@ TEST_F(TweenTest, SequencesAndParallelGroupsPlayTheirChildrenInOrder) {
     Frames(30);
     EXPECT_NEAR(x, 0.5, 0.02);
     EXPECT_EQ(Tweens::RunningCount(), 0u);
+
+    // A child killed alone leaves its group, which plays on without it.
+    float kept = 0, killed = 0, other = 0;
+    engine::Tween child = Tweens::To<float>(*owner, 0, 1, 1, [&](float v) { killed = v; });
+    Tweens::Parallel(*owner)
+        .Append(Tweens::To<float>(*owner, 0, 1, 1, [&](float v) { kept = v; }))
+        .Append(child);
+    Frames(6);
+    child.Kill();
+    Tweens::To<float>(*owner, 0, 1, 1, [&](float v) { other = v; });  // may take its slot
+    float killedAt = killed;
+    Frames(60);
+    EXPECT_FLOAT_EQ(kept, 1);
+    EXPECT_FLOAT_EQ(killed, killedAt);
+    EXPECT_GT(other, 0.9f) << "the newcomer runs once a frame, on its own";
 }
 
 TEST_F(TweenTest, LoopsRepeatAndCompleteJumpsToTheEnd) {
