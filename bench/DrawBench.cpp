@@ -4,20 +4,20 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
-#include "engine/app/Engine.h"
-#include "engine/app/OffscreenTarget.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorFile.h"
+#include "engine/app/Engine.h"
+#include "engine/app/OffscreenTarget.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiLayoutFile.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneObject.h"
 #include "game/core/GameLayers.h"
 #include "game/level/SceneLoader.h"
 #include "game/scenes/SceneTable.h"
@@ -112,8 +112,12 @@ void BM_SteadyUiFrame(benchmark::State& state) {
         return static_cast<double>(count) / static_cast<double>(state.iterations());
     };
     state.counters["allocs_per_ui_frame_ours"] = perFrame(bench::AllocationCounter::Count());
-    state.counters["allocs_per_ui_frame_process"] = perFrame(bench::AllocationCounter::ProcessCount());
+    state.counters["allocs_per_ui_frame_process"] =
+        perFrame(bench::AllocationCounter::ProcessCount());
 }
-BENCHMARK(BM_SteadyUiFrame)->Name("ui_steady_frame")->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_SteadyUiFrame)
+    ->Name("ui_steady_frame")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 
 }  // namespace

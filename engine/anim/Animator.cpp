@@ -56,7 +56,8 @@ bool Animator::TriggerSet(const std::string& trigger) const {
 
 const Animator::Binding* Animator::Find(const std::string& property, bool frames) const {
     for (const Binding& b : bindings)
-        if (b.property == property && (frames ? static_cast<bool>(b.show) : static_cast<bool>(b.set)))
+        if (b.property == property &&
+            (frames ? static_cast<bool>(b.show) : static_cast<bool>(b.set)))
             return &b;
     return nullptr;
 }

@@ -20,10 +20,12 @@ AnimationKey ReadKey(const Json& value, const std::string& field, int& count) {
     int n = v.is_array() ? static_cast<int>(v.size()) : 1;
     if (n < 1 || n > 4) throw JsonRefusal(field + "[1]", "expected a number or 1 to 4 numbers");
     if (count != 0 && n != count)
-        throw JsonRefusal(field + "[1]", "expected " + std::to_string(count) + " numbers like the first key");
+        throw JsonRefusal(field + "[1]",
+                          "expected " + std::to_string(count) + " numbers like the first key");
     count = n;
     for (int i = 0; i < n; ++i)
-        key.value[i] = JsonReader::Number(v.is_array() ? v[i] : v, field + "[1]", -kLargest, kLargest);
+        key.value[i] =
+            JsonReader::Number(v.is_array() ? v[i] : v, field + "[1]", -kLargest, kLargest);
     return key;
 }
 
@@ -42,10 +44,12 @@ AnimationState ReadState(const std::string& name, const Json& value, const std::
             std::string at = field + ".tracks[" + std::to_string(i) + "]";
             JsonReader::Object(tracks[i], at, {"property", "ease", "keys"});
             AnimationTrack track;
-            track.property = JsonReader::Text(tracks[i].value("property", Json()), at + ".property", true);
+            track.property =
+                JsonReader::Text(tracks[i].value("property", Json()), at + ".property", true);
             if (tracks[i].contains("ease")) {
                 auto ease = Easing::FromName(JsonReader::Text(tracks[i]["ease"], at + ".ease"));
-                if (!ease) throw JsonRefusal(at + ".ease", "unknown easing " + tracks[i]["ease"].dump());
+                if (!ease)
+                    throw JsonRefusal(at + ".ease", "unknown easing " + tracks[i]["ease"].dump());
                 track.ease = *ease;
             }
             const Json& keys = tracks[i].value("keys", Json());
@@ -71,7 +75,8 @@ AnimationState ReadState(const std::string& name, const Json& value, const std::
             std::string at = field + ".frames[" + std::to_string(i) + "]";
             JsonReader::Object(frames[i], at, {"property", "names"});
             FrameTrack track;
-            track.property = JsonReader::Text(frames[i].value("property", Json()), at + ".property", true);
+            track.property =
+                JsonReader::Text(frames[i].value("property", Json()), at + ".property", true);
             const Json& names = frames[i].value("names", Json());
             if (!names.is_array() || names.empty())
                 throw JsonRefusal(at + ".names", "expected a list of art names");
@@ -126,7 +131,8 @@ std::optional<AnimatorLibrary> AnimatorFile::Load(const std::filesystem::path& f
     std::optional<Json> root = JsonReader::Parse(file, error);
     if (!root) return std::nullopt;
     try {
-        if (!root->is_object()) throw JsonRefusal("(top)", "expected an object of named controllers");
+        if (!root->is_object())
+            throw JsonRefusal("(top)", "expected an object of named controllers");
         AnimatorLibrary library;
         for (const auto& [name, value] : root->items())
             library[name] = std::make_shared<const AnimatorController>(ReadController(name, value));

@@ -56,7 +56,8 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
                 error = at + "down: expected true or false";
                 return std::nullopt;
             }
-            script.steps.push_back({t, Input::Kind::Down, {}, false, key, step["down"].get<bool>()});
+            script.steps.push_back(
+                {t, Input::Kind::Down, {}, false, key, step["down"].get<bool>()});
             continue;
         }
         if (!number_of("x", x) || !number_of("y", y)) return std::nullopt;

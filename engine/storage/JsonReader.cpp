@@ -22,7 +22,8 @@ std::optional<JsonReader::Json> JsonReader::Parse(const std::filesystem::path& f
 
 void JsonReader::Object(const Json& value, const std::string& field,
                         std::initializer_list<const char*> known) {
-    if (!value.is_object()) throw JsonRefusal(field.empty() ? "(top)" : field, "expected an object");
+    if (!value.is_object())
+        throw JsonRefusal(field.empty() ? "(top)" : field, "expected an object");
     for (const auto& [key, unused] : value.items()) {
         bool found = false;
         for (const char* k : known) found = found || key == k;
@@ -34,8 +35,8 @@ float JsonReader::Number(const Json& value, const std::string& field, float min,
     if (!value.is_number()) throw JsonRefusal(field, "expected a number");
     double v = value.get<double>();
     if (!std::isfinite(v) || v < min || v > max)
-        throw JsonRefusal(field, value.dump() + " is outside " + Json(min).dump() + ".." +
-                                     Json(max).dump());
+        throw JsonRefusal(
+            field, value.dump() + " is outside " + Json(min).dump() + ".." + Json(max).dump());
     return static_cast<float>(v);
 }
 

@@ -21,15 +21,15 @@ float OutBounce(float t) {
 }
 
 constexpr std::pair<std::string_view, Ease> kNames[] = {
-    {"Linear", Ease::Linear},       {"InQuad", Ease::InQuad},
-    {"OutQuad", Ease::OutQuad},     {"InOutQuad", Ease::InOutQuad},
-    {"InCubic", Ease::InCubic},     {"OutCubic", Ease::OutCubic},
+    {"Linear", Ease::Linear},         {"InQuad", Ease::InQuad},
+    {"OutQuad", Ease::OutQuad},       {"InOutQuad", Ease::InOutQuad},
+    {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
     {"InOutCubic", Ease::InOutCubic}, {"InSine", Ease::InSine},
-    {"OutSine", Ease::OutSine},     {"InOutSine", Ease::InOutSine},
-    {"InExpo", Ease::InExpo},       {"OutExpo", Ease::OutExpo},
-    {"InOutExpo", Ease::InOutExpo}, {"InBack", Ease::InBack},
-    {"OutBack", Ease::OutBack},     {"InOutBack", Ease::InOutBack},
-    {"OutBounce", Ease::OutBounce}, {"OutElastic", Ease::OutElastic},
+    {"OutSine", Ease::OutSine},       {"InOutSine", Ease::InOutSine},
+    {"InExpo", Ease::InExpo},         {"OutExpo", Ease::OutExpo},
+    {"InOutExpo", Ease::InOutExpo},   {"InBack", Ease::InBack},
+    {"OutBack", Ease::OutBack},       {"InOutBack", Ease::InOutBack},
+    {"OutBounce", Ease::OutBounce},   {"OutElastic", Ease::OutElastic},
 };
 
 }  // namespace
@@ -37,22 +37,36 @@ constexpr std::pair<std::string_view, Ease> kNames[] = {
 float Easing::Apply(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);
-        case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(2 - 2 * t, 3.0f) / 2;
-        case Ease::InSine: return 1 - std::cos(t * kPi / 2);
-        case Ease::OutSine: return std::sin(t * kPi / 2);
-        case Ease::InOutSine: return (1 - std::cos(t * kPi)) / 2;
-        case Ease::InExpo: return t == 0 ? 0 : std::pow(2.0f, 10 * t - 10);
-        case Ease::OutExpo: return t == 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1 - std::pow(1 - t, 3.0f);
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4 * t * t * t : 1 - std::pow(2 - 2 * t, 3.0f) / 2;
+        case Ease::InSine:
+            return 1 - std::cos(t * kPi / 2);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2);
+        case Ease::InOutSine:
+            return (1 - std::cos(t * kPi)) / 2;
+        case Ease::InExpo:
+            return t == 0 ? 0 : std::pow(2.0f, 10 * t - 10);
+        case Ease::OutExpo:
+            return t == 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
         case Ease::InOutExpo:
             if (t == 0 || t == 1) return t;
-            return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, 10 - 20 * t)) / 2;
-        case Ease::InBack: return t * t * ((kBack + 1) * t - kBack);
+            return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2
+                            : (2 - std::pow(2.0f, 10 - 20 * t)) / 2;
+        case Ease::InBack:
+            return t * t * ((kBack + 1) * t - kBack);
         case Ease::OutBack: {
             float u = t - 1;
             return 1 + u * u * ((kBack + 1) * u + kBack);
@@ -62,7 +76,8 @@ float Easing::Apply(Ease ease, float t) {
             return t < 0.5f ? (4 * t * t * ((c + 1) * 2 * t - c)) / 2
                             : ((2 * t - 2) * (2 * t - 2) * ((c + 1) * (2 * t - 2) + c) + 2) / 2;
         }
-        case Ease::OutBounce: return OutBounce(t);
+        case Ease::OutBounce:
+            return OutBounce(t);
         case Ease::OutElastic:
             if (t == 0 || t == 1) return t;
             return std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;

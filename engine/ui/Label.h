@@ -21,7 +21,7 @@ public:
     std::string Text;
     // Its key in the translation table; empty for a text set by code (a number).
     std::string Key;
-    std::string Font;  // a role of assets/fonts.json ("regular", "bold", "display")
+    std::string Font;     // a role of assets/fonts.json ("regular", "bold", "display")
     float FontSize = 36;  // canvas units
     Align Alignment = Align::Left;
     bool Wrap = false;

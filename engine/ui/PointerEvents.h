@@ -9,8 +9,7 @@ namespace engine {
 // needs presses or drags (a swipe area, a list that snaps its cards) without a widget.
 class PointerEvents : public UiBehaviour {
 public:
-    Event<const PointerEventData&> OnDown, OnUp, OnClick, OnBeginDragged, OnDragged,
-        OnEndDragged;
+    Event<const PointerEventData&> OnDown, OnUp, OnClick, OnBeginDragged, OnDragged, OnEndDragged;
 
     bool TakesPress() const override { return true; }
     bool TakesDrag() const override { return true; }

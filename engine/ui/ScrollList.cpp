@@ -47,8 +47,8 @@ void ScrollList::OnBeginDrag(const PointerEventData&) {
 // there only with the sign turned.
 void ScrollList::OnDrag(const PointerEventData& event) {
     if (!Rect()) return;
-    float moved = Vertical ? event.delta.y / Rect()->PixelScale().y
-                           : event.delta.x / Rect()->PixelScale().x;
+    float moved =
+        Vertical ? event.delta.y / Rect()->PixelScale().y : event.delta.x / Rect()->PixelScale().x;
     if (!Vertical && Rect()->Mirrored()) moved = -moved;
     float dt = Time::UnscaledDeltaTime();
     if (dt > 0) velocity = -moved / dt;

@@ -127,7 +127,9 @@ Canvas& UiBuilder::Build(const UiLayoutData& layout, const AnimatorLibrary& anim
     auto& canvas = root.AddComponent<Canvas>();
     canvas.ReferenceSize = layout.referenceSize;
     canvas.SortOrder = layout.sortOrder;
-    struct Build build{animations};
+    struct Build build {
+        animations
+    };
     for (const UiElementData& e : layout.elements) build.Element(e, root, rect);
     return canvas;
 }

@@ -41,7 +41,8 @@ UiImageData ReadImage(const Json& v, const std::string& f) {
                                          {{"none", Image::FillMode::None},
                                           {"horizontal", Image::FillMode::Horizontal},
                                           {"radial", Image::FillMode::Radial}});
-    if (v.contains("fillAmount")) d.fillAmount = R::Number(v["fillAmount"], f + ".fillAmount", 0, 1);
+    if (v.contains("fillAmount"))
+        d.fillAmount = R::Number(v["fillAmount"], f + ".fillAmount", 0, 1);
     if (v.contains("touchable")) d.touchable = R::Flag(v["touchable"], f + ".touchable");
     return d;
 }
@@ -68,10 +69,10 @@ UiLayoutGroupData ReadLayoutGroup(const Json& v, const std::string& f) {
     R::Object(v, f, {"direction", "spacing", "padding", "align", "stretch", "fit"});
     UiLayoutGroupData d;
     if (v.contains("direction"))
-        d.along = Choice<LayoutGroup::Direction>(
-            v["direction"], f + ".direction",
-            {{"vertical", LayoutGroup::Direction::Vertical},
-             {"horizontal", LayoutGroup::Direction::Horizontal}});
+        d.along =
+            Choice<LayoutGroup::Direction>(v["direction"], f + ".direction",
+                                           {{"vertical", LayoutGroup::Direction::Vertical},
+                                            {"horizontal", LayoutGroup::Direction::Horizontal}});
     if (v.contains("spacing")) d.spacing = R::Number(v["spacing"], f + ".spacing", 0, kFar);
     if (v.contains("padding")) d.padding = R::Number(v["padding"], f + ".padding", 0, kFar);
     if (v.contains("align"))
@@ -92,16 +93,18 @@ struct Reader {
     UiElementData Element(const Json& v, const std::string& f, int depth) {
         if (depth > kDeepest)
             throw JsonRefusal(f, "nested deeper than " + std::to_string(kDeepest));
-        R::Object(v, f,
-                  {"id", "anchor", "anchors", "pivot", "offset", "size", "scale", "active",
-                   "image", "label", "button", "toggle", "scroll", "group", "layout",
-                   "animator", "children"});
+        R::Object(
+            v, f,
+            {"id", "anchor", "anchors", "pivot", "offset", "size", "scale", "active", "image",
+             "label", "button", "toggle", "scroll", "group", "layout", "animator", "children"});
         UiElementData e;
         e.id = R::Text(v.value("id", Json()), f + ".id", true);
-        if (!ids.insert(e.id).second) throw JsonRefusal(f + ".id", "\"" + e.id + "\" is used twice");
+        if (!ids.insert(e.id).second)
+            throw JsonRefusal(f + ".id", "\"" + e.id + "\" is used twice");
         if (v.contains("anchor") && v.contains("anchors"))
             throw JsonRefusal(f + ".anchors", "give either anchor or anchors");
-        if (v.contains("anchor")) e.anchorMin = e.anchorMax = R::Pair(v["anchor"], f + ".anchor", 0, 1);
+        if (v.contains("anchor"))
+            e.anchorMin = e.anchorMax = R::Pair(v["anchor"], f + ".anchor", 0, 1);
         if (v.contains("anchors")) {
             const Json& a = v["anchors"];
             if (!a.is_array() || a.size() != 2)
@@ -118,28 +121,33 @@ struct Reader {
         if (v.contains("active")) e.active = R::Flag(v["active"], f + ".active");
         if (v.contains("image")) e.image = ReadImage(v["image"], f + ".image");
         if (v.contains("label")) e.label = ReadLabel(v["label"], f + ".label");
-        if (e.image && e.label) throw JsonRefusal(f + ".label", "an element draws an image or a label, not both");
+        if (e.image && e.label)
+            throw JsonRefusal(f + ".label", "an element draws an image or a label, not both");
         if (v.contains("button") && v.contains("toggle"))
             throw JsonRefusal(f + ".toggle", "an element is a button or a toggle, not both");
         if (v.contains("button")) {
             R::Object(v["button"], f + ".button", {"interactable"});
             e.button.emplace();
             if (v["button"].contains("interactable"))
-                e.button->interactable = R::Flag(v["button"]["interactable"], f + ".button.interactable");
+                e.button->interactable =
+                    R::Flag(v["button"]["interactable"], f + ".button.interactable");
         }
         if (v.contains("toggle")) {
             R::Object(v["toggle"], f + ".toggle", {"on", "checkmark"});
             e.toggle.emplace();
-            if (v["toggle"].contains("on")) e.toggle->on = R::Flag(v["toggle"]["on"], f + ".toggle.on");
+            if (v["toggle"].contains("on"))
+                e.toggle->on = R::Flag(v["toggle"]["on"], f + ".toggle.on");
             if (v["toggle"].contains("checkmark")) {
-                e.toggle->checkmark = R::Text(v["toggle"]["checkmark"], f + ".toggle.checkmark", true);
+                e.toggle->checkmark =
+                    R::Text(v["toggle"]["checkmark"], f + ".toggle.checkmark", true);
                 references.emplace_back(e.toggle->checkmark, f + ".toggle.checkmark");
             }
         }
         if (v.contains("scroll")) {
             R::Object(v["scroll"], f + ".scroll", {"content", "vertical"});
             e.scroll.emplace();
-            e.scroll->content = R::Text(v["scroll"].value("content", Json()), f + ".scroll.content", true);
+            e.scroll->content =
+                R::Text(v["scroll"].value("content", Json()), f + ".scroll.content", true);
             references.emplace_back(e.scroll->content, f + ".scroll.content");
             if (v["scroll"].contains("vertical"))
                 e.scroll->vertical = R::Flag(v["scroll"]["vertical"], f + ".scroll.vertical");
@@ -148,7 +156,8 @@ struct Reader {
             const Json& g = v["group"];
             R::Object(g, f + ".group", {"alpha", "interactable", "blocksTouches"});
             e.group.emplace();
-            if (g.contains("alpha")) e.group->alpha = R::Number(g["alpha"], f + ".group.alpha", 0, 1);
+            if (g.contains("alpha"))
+                e.group->alpha = R::Number(g["alpha"], f + ".group.alpha", 0, 1);
             if (g.contains("interactable"))
                 e.group->interactable = R::Flag(g["interactable"], f + ".group.interactable");
             if (g.contains("blocksTouches"))
@@ -180,7 +189,8 @@ std::optional<UiLayoutData> UiLayoutFile::Load(const std::filesystem::path& file
         layout.name = R::Text(v.value("name", Json()), "name", true);
         if (v.contains("referenceSize"))
             layout.referenceSize = R::Pair(v["referenceSize"], "referenceSize", 1, kFar);
-        if (v.contains("sortOrder")) layout.sortOrder = R::Whole(v["sortOrder"], "sortOrder", -1000, 1000);
+        if (v.contains("sortOrder"))
+            layout.sortOrder = R::Whole(v["sortOrder"], "sortOrder", -1000, 1000);
         const Json& elements = v.value("elements", Json());
         if (!elements.is_array()) throw JsonRefusal("elements", "expected a list of elements");
         Reader reader;

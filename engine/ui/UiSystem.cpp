@@ -223,8 +223,10 @@ void UiSystem::HandlePointer() {
         s.dragging = false;
         s.clickable = true;
         s.pressPosition = s.lastPosition = p;
-        s.pressTarget = UiLayoutPass::Handler(hit, [](const UiBehaviour& b) { return b.TakesPress(); });
-        s.dragTarget = UiLayoutPass::Handler(hit, [](const UiBehaviour& b) { return b.TakesDrag(); });
+        s.pressTarget =
+            UiLayoutPass::Handler(hit, [](const UiBehaviour& b) { return b.TakesPress(); });
+        s.dragTarget =
+            UiLayoutPass::Handler(hit, [](const UiBehaviour& b) { return b.TakesDrag(); });
         if (UiBehaviour* target = s.pressTarget.Get()) target->OnPointerDown({p, p, {}});
     }
     if (s.pressing) {
@@ -270,8 +272,9 @@ void UiSystem::Draw(DrawList& list) {
         if (wanted != clip && (!wanted || !clip || !(*wanted == *clip))) {
             clip = wanted;
             if (clip) {
-                SDL_Rect box{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
-                             static_cast<int>(std::ceil(clip->w)), static_cast<int>(std::ceil(clip->h))};
+                SDL_Rect box{
+                    static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
+                    static_cast<int>(std::ceil(clip->w)), static_cast<int>(std::ceil(clip->h))};
                 list.ClipTo(&box);
             } else {
                 list.ClipTo(nullptr);
@@ -321,16 +324,14 @@ nlohmann::ordered_json UiSystem::Dump() {
         bool handles = false;
         for (UiBehaviour* b : o.GetComponents<UiBehaviour>())
             handles = handles || (b->IsActiveAndEnabled() && (b->TakesPress() || b->TakesDrag()));
-        bool interactable =
-            handles && r->Interactable() && (!button || button->IsInteractable());
+        bool interactable = handles && r->Interactable() && (!button || button->IsInteractable());
         const UiRect& box = r->PixelRect();
-        lines.push_back(
-            {{"id", o.Name()},
-             {"kind", kind},
-             {"rect", {pixels(box.x), pixels(box.y), pixels(box.w), pixels(box.h)}},
-             {"text", label ? Json(label->Text) : Json()},
-             {"key", label ? Json(label->Key) : Json()},
-             {"interactable", interactable}});
+        lines.push_back({{"id", o.Name()},
+                         {"kind", kind},
+                         {"rect", {pixels(box.x), pixels(box.y), pixels(box.w), pixels(box.h)}},
+                         {"text", label ? Json(label->Text) : Json()},
+                         {"key", label ? Json(label->Key) : Json()},
+                         {"interactable", interactable}});
     }
     return lines;
 }

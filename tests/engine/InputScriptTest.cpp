@@ -93,7 +93,8 @@ TEST_F(KeyScript, KeysArePressedHeldAndReleasedFrameByFrame) {
     // Frames end at 1/60 s steps: the press lands in frame 3, the release in frame 6.
     auto pattern = [](const std::vector<Seen>& seen) {
         std::string text;
-        for (const Seen& s : seen) text += s.down ? (s.up ? 'x' : 'D') : s.up ? 'U' : s.held ? 'H' : '.';
+        for (const Seen& s : seen)
+            text += s.down ? (s.up ? 'x' : 'D') : s.up ? 'U' : s.held ? 'H' : '.';
         return text;
     };
     EXPECT_EQ(pattern(escapes), "..DHHU..");

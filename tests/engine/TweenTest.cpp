@@ -31,7 +31,7 @@ TEST(Easing, EveryCurveRunsFromZeroToOneAndKnownPointsHold) {
         EXPECT_NEAR(Easing::Apply(ease, 1), 1, 1e-5) << e;
     }
     const std::pair<Ease, float> halfway[] = {
-        {Ease::Linear, 0.5f},  {Ease::InQuad, 0.25f},    {Ease::OutQuad, 0.75f},
+        {Ease::Linear, 0.5f},    {Ease::InQuad, 0.25f},   {Ease::OutQuad, 0.75f},
         {Ease::InCubic, 0.125f}, {Ease::InOutSine, 0.5f}, {Ease::OutBounce, 0.765625f},
     };
     for (auto [ease, value] : halfway) EXPECT_NEAR(Easing::Apply(ease, 0.5f), value, 1e-5);
@@ -47,8 +47,9 @@ TEST_F(TweenTest, ValuesEaseOverTheirDurationAndCompleteOnce) {
         .SetEase(Ease::Linear)
         .OnComplete([&] { ++completed; });
     engine::Vec2 position;
-    Tweens::To<engine::Vec2>(*owner, {0, 0}, {4, 8}, 0.5f, [&](engine::Vec2 v) { position = v; })
-        .SetDelay(0.5f);
+    Tweens::To<engine::Vec2>(*owner, {0, 0}, {4, 8}, 0.5f, [&](engine::Vec2 v) {
+        position = v;
+    }).SetDelay(0.5f);
     Frames(29);
     EXPECT_NEAR(value, 10 * 29 / 60.0, 1e-3);
     EXPECT_EQ(position, (engine::Vec2{0, 0})) << "still waiting out its delay";
@@ -64,7 +65,9 @@ TEST_F(TweenTest, RealTimeTweensRunWhilePaused) {
     float game = 0, real = 0;
     engine::Time::SetTimeScale(0);
     Tweens::To<float>(*owner, 0, 1, 1, [&](float v) { game = v; });
-    Tweens::To<float>(*owner, 0, 1, 1, [&](float v) { real = v; }).SetClock(engine::TweenClock::Real);
+    Tweens::To<float>(*owner, 0, 1, 1, [&](float v) {
+        real = v;
+    }).SetClock(engine::TweenClock::Real);
     Frames(30);
     EXPECT_FLOAT_EQ(game, 0);
     EXPECT_NEAR(real, 0.5, 1e-3);
@@ -96,11 +99,13 @@ TEST_F(TweenTest, SequencesAndParallelGroupsPlayTheirChildrenInOrder) {
     float a = 0, b = 0, c = 0;
     auto note = [&done](const char* name) { return [&done, name] { done.push_back(name); }; };
     Tweens::Sequence(*owner)
-            .Append(Tweens::To<float>(*owner, 0, 1, 0.5f, [&](float v) { a = v; }).OnComplete(note("a")))
-            .Join(Tweens::To<float>(*owner, 0, 1, 0.25f, [&](float v) { b = v; }).OnComplete(note("b")))
-            .AppendInterval(0.25f)
-            .Append(Tweens::To<float>(*owner, 0, 1, 0.5f, [&](float v) { c = v; }).OnComplete(note("c")))
-            .OnComplete(note("sequence"));
+        .Append(
+            Tweens::To<float>(*owner, 0, 1, 0.5f, [&](float v) { a = v; }).OnComplete(note("a")))
+        .Join(Tweens::To<float>(*owner, 0, 1, 0.25f, [&](float v) { b = v; }).OnComplete(note("b")))
+        .AppendInterval(0.25f)
+        .Append(
+            Tweens::To<float>(*owner, 0, 1, 0.5f, [&](float v) { c = v; }).OnComplete(note("c")))
+        .OnComplete(note("sequence"));
     Frames(16);  // 0.25 s in
     EXPECT_NEAR(a, 0.5, 0.05);
     EXPECT_FLOAT_EQ(b, 1);
@@ -147,8 +152,9 @@ TEST_F(TweenTest, LoopsRepeatAndCompleteJumpsToTheEnd) {
     EXPECT_NEAR(value, 0.5, 0.02);
     EXPECT_TRUE(forever.IsRunning());
     forever.Kill();
-    engine::Tween once = Tweens::To<float>(*owner, 0, 1, 10, [&](float v) { value = v; })
-                             .OnComplete([&] { ++completed; });
+    engine::Tween once = Tweens::To<float>(*owner, 0, 1, 10, [&](float v) {
+                             value = v;
+                         }).OnComplete([&] { ++completed; });
     Frame();
     once.Complete();
     EXPECT_FLOAT_EQ(value, 1);

@@ -6,7 +6,14 @@
 #include <set>
 #include <string>
 
+#include <SDL.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
 #include "engine/anim/AnimatorFile.h"
+#include "engine/app/OffscreenTarget.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
@@ -23,7 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path Write(const std::string& text) {
-    fs::path file = fs::temp_directory_path() / ("tramvale-ui-" + std::to_string(::getpid()) + ".json");
+    fs::path file =
+        fs::temp_directory_path() / ("tramvale-ui-" + std::to_string(::getpid()) + ".json");
     std::ofstream(file) << text;
     return file;
 }
@@ -50,9 +58,11 @@ TEST(UiLayoutFile, RefusesABrokenLayoutNamingTheField) {
          "elements[0].label.fontSize: 1000000000.0 is outside 1.0..1000.0"},
         {"{\"name\":\"s\",\"elements\":[{\"id\":\"a\",\"scroll\":{\"content\":\"b\"}}]}",
          "elements[0].scroll.content: no element \"b\""},
-        {"{\"name\":\"s\",\"elements\":[{\"id\":\"a\",\"children\":[{\"id\":\"b\",\"button\":{\"x\":1}}]}]}",
+        {"{\"name\":\"s\",\"elements\":[{\"id\":\"a\",\"children\":[{\"id\":\"b\",\"button\":{"
+         "\"x\":1}}]}]}",
          "elements[0].children[0].button.x: unknown field"},
-        {"{\"name\":\"s\",\"sortOrder\":1.5,\"elements\":[]}", "sortOrder: expected a whole number"},
+        {"{\"name\":\"s\",\"sortOrder\":1.5,\"elements\":[]}",
+         "sortOrder: expected a whole number"},
     };
     for (const auto& [text, reason] : cases) {
         fs::path file = Write(text);
@@ -73,16 +83,22 @@ TEST(UiLayoutFile, RefusesABrokenLayoutNamingTheField) {
 
 TEST(AnimatorFile, RefusesBrokenStatesNamingTheField) {
     const std::pair<const char*, const char*> cases[] = {
-        {"{\"p\":{\"initial\":\"A\",\"states\":{}}}", "p.states: expected an object of named states"},
+        {"{\"p\":{\"initial\":\"A\",\"states\":{}}}",
+         "p.states: expected an object of named states"},
         {"{\"p\":{\"initial\":\"B\",\"states\":{\"A\":{}}}}", "p.initial: no state \"B\""},
-        {"{\"p\":{\"initial\":\"A\",\"states\":{\"A\":{\"next\":\"C\"}}}}", "p.states.A.next: no state \"C\""},
-        {"{\"p\":{\"initial\":\"A\",\"states\":{\"A\":{\"duration\":1,\"tracks\":[{\"property\":\"scale\",\"keys\":[[0,[1,1]],[1,2]]}]}}}}",
+        {"{\"p\":{\"initial\":\"A\",\"states\":{\"A\":{\"next\":\"C\"}}}}",
+         "p.states.A.next: no state \"C\""},
+        {"{\"p\":{\"initial\":\"A\",\"states\":{\"A\":{\"duration\":1,\"tracks\":[{\"property\":"
+         "\"scale\",\"keys\":[[0,[1,1]],[1,2]]}]}}}}",
          "p.states.A.tracks[0].keys[1][1]: expected 2 numbers like the first key"},
-        {"{\"p\":{\"initial\":\"A\",\"states\":{\"A\":{\"duration\":1,\"tracks\":[{\"property\":\"alpha\",\"keys\":[[2,1]]}]}}}}",
+        {"{\"p\":{\"initial\":\"A\",\"states\":{\"A\":{\"duration\":1,\"tracks\":[{\"property\":"
+         "\"alpha\",\"keys\":[[2,1]]}]}}}}",
          "p.states.A.tracks[0].keys[0]: lies beyond the state's duration"},
-        {"{\"p\":{\"initial\":\"A\",\"states\":{\"A\":{\"tracks\":[{\"property\":\"alpha\",\"ease\":\"Bouncy\",\"keys\":[[0,1]]}]}}}}",
+        {"{\"p\":{\"initial\":\"A\",\"states\":{\"A\":{\"tracks\":[{\"property\":\"alpha\","
+         "\"ease\":\"Bouncy\",\"keys\":[[0,1]]}]}}}}",
          "p.states.A.tracks[0].ease: unknown easing \"Bouncy\""},
-        {"{\"p\":{\"initial\":\"A\",\"states\":{\"A\":{}},\"transitions\":[{\"from\":\"any\",\"trigger\":\"T\",\"to\":\"Z\"}]}}",
+        {"{\"p\":{\"initial\":\"A\",\"states\":{\"A\":{}},\"transitions\":[{\"from\":\"any\","
+         "\"trigger\":\"T\",\"to\":\"Z\"}]}}",
          "p.transitions[0].to: no state \"Z\""},
     };
     for (const auto& [text, reason] : cases) {
@@ -162,6 +178,52 @@ TEST_F(ShippedLayouts, TestScreenDumpsItsElementsAndItsButtonsClick) {
     engine::Input::Push(engine::Input::Kind::Up, centre);
     Frame();
     EXPECT_EQ(clicks, 1);
+}
+
+// The test screen as a player sees it, read back pixel by pixel: buttons in their
+// looks, the bar filled from its start edge and the dial clockwise from the top.
+TEST_F(ShippedLayouts, TestScreenPictureShowsLooksAndFills) {
+    engine::OffscreenTarget target(1280, 720);
+    std::string error;
+    auto layout = engine::UiLayoutFile::Load(engine::UiLayoutFile::Shipped("test_screen"), error);
+    auto animations = engine::AnimatorFile::Load(engine::AnimatorFile::Shipped(), error);
+    ASSERT_TRUE(layout && animations) << error;
+    engine::Canvas& canvas = engine::UiBuilder::Build(*layout, *animations);
+    auto* root = canvas.Object().GetComponent<engine::RectTransform>();
+    std::vector<uint8_t> pixels(1280 * 720 * 4);
+    auto draw = [&] {
+        Frame();
+        engine::RenderSystem::DrawFrame();
+        SDL_RenderReadPixels(engine::RenderSystem::Device(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                             pixels.data(), 1280 * 4);
+    };
+    // The colour at a share of an element's rectangle, as "#rrggbb".
+    auto at = [&](const char* id, float u, float v) {
+        const engine::UiRect& r = root->Find(id)->PixelRect();
+        int x = int(r.x + r.w * u), y = int(r.y + r.h * v);
+        const uint8_t* p = &pixels[(y * 1280 + x) * 4];
+        char text[8];
+        std::snprintf(text, sizeof text, "#%02x%02x%02x", p[0], p[1], p[2]);
+        return std::string(text);
+    };
+    draw();
+    EXPECT_EQ(at("button_play", 0.5f, 0.5f), "#3aa876");
+    EXPECT_NE(at("button_settings", 0.5f, 0.5f), "#4a7bd0") << "disabled: faded";
+    EXPECT_EQ(at("progress", 0.3f, 0.5f), "#3aa876");
+    EXPECT_EQ(at("progress", 0.8f, 0.5f), "#d5dde5");
+    EXPECT_EQ(at("dial", 0.75f, 0.25f), "#e4a23a") << "an eighth of a turn: filled";
+    EXPECT_EQ(at("dial", 0.25f, 0.25f), "#f4f1ea") << "seven eighths: beyond 0.7, the panel";
+
+    const engine::UiRect& play = root->Find("button_play")->PixelRect();
+    engine::Input::Push(engine::Input::Kind::Down, {play.x + play.w / 2, play.y + play.h / 2});
+    draw();
+    EXPECT_EQ(at("button_play", 0.5f, 0.5f), "#2c7e59") << "pressed: the pressed tint";
+
+    canvas.RightToLeft = true;
+    draw();
+    EXPECT_EQ(at("progress", 0.3f, 0.5f), "#d5dde5")
+        << "right to left the bar fills from the right";
+    EXPECT_EQ(at("progress", 0.8f, 0.5f), "#3aa876");
 }
 
 }  // namespace

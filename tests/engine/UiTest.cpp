@@ -87,19 +87,27 @@ TEST_F(UiTest, CanvasScalesTheReferenceLayoutToEveryWindow) {
         UiRect topLeft, stretched, corner;
     };
     const Case cases[] = {
-        {{1280, 720}, {66.67f, 33.33f, 133.33f, 66.67f}, {13.33f, 13.33f, 1253.33f, 693.33f},
+        {{1280, 720},
+         {66.67f, 33.33f, 133.33f, 66.67f},
+         {13.33f, 13.33f, 1253.33f, 693.33f},
          {1066.67f, 626.67f, 200, 80}},
         {{1920, 1080}, {100, 50, 200, 100}, {20, 20, 1880, 1040}, {1600, 940, 300, 120}},
-        {{2560, 1440}, {133.33f, 66.67f, 266.67f, 133.33f}, {26.67f, 26.67f, 2506.67f, 1386.67f},
+        {{2560, 1440},
+         {133.33f, 66.67f, 266.67f, 133.33f},
+         {26.67f, 26.67f, 2506.67f, 1386.67f},
          {2133.33f, 1253.33f, 400, 160}},
         // Portrait: fitted by width, the spare height goes to what is anchored below.
-        {{720, 1280}, {37.5f, 18.75f, 75, 37.5f}, {7.5f, 7.5f, 705, 1265}, {600, 1227.5f, 112.5f, 45}},
+        {{720, 1280},
+         {37.5f, 18.75f, 75, 37.5f},
+         {7.5f, 7.5f, 705, 1265},
+         {600, 1227.5f, 112.5f, 45}},
     };
     for (const Case& c : cases) {
         engine::RenderSystem::SetHeadlessViewSize(c.view);
         engine::UiSystem::Refresh();
-        for (auto [rect, want] : {std::pair{&topLeft, c.topLeft}, std::pair{&stretched, c.stretched},
-                                  std::pair{&corner, c.corner}}) {
+        for (auto [rect, want] :
+             {std::pair{&topLeft, c.topLeft}, std::pair{&stretched, c.stretched},
+              std::pair{&corner, c.corner}}) {
             const UiRect& got = rect->PixelRect();
             SCOPED_TRACE(rect->Object().Name() + " at " + std::to_string(int(c.view.x)) + "x" +
                          std::to_string(int(c.view.y)));
@@ -180,7 +188,8 @@ TEST_F(UiTest, PointerGoesToTheTopMostElementAndClicksOnReleaseInside) {
 // Game input asks whether the interface took the press: from the press to its release.
 TEST_F(UiTest, PressTakenFromPressToReleaseOnlyOverTheInterface) {
     Add<engine::Button>(Element("button", {0, 0}, {400, 400}));
-    Element("decor", {1000, 0}, {400, 400}).Object().GetComponent<engine::Image>()->Touchable = false;
+    Element("decor", {1000, 0}, {400, 400}).Object().GetComponent<engine::Image>()->Touchable =
+        false;
     Frame();
     Pointer(Input::Kind::Down, {100, 100});
     EXPECT_TRUE(engine::UiSystem::PressTaken());

@@ -118,8 +118,10 @@ TEST_F(CommandLineTest, ARecordedRunReplaysToTheSameResult) {
 // Tools find the interface through --dump-ui; keys of a script are recorded as played.
 TEST_F(CommandLineTest, DumpUiListsTheShownScreenAndKeysAreRecorded) {
     fs::path script = folder / "keys.jsonl", record = folder / "record.jsonl";
-    std::ofstream(script) << R"({"t":0.1,"type":"key","key":"Escape","down":true})" "\n"
-                          << R"({"t":0.2,"type":"key","key":"Escape","down":false})" "\n";
+    std::ofstream(script) << R"({"t":0.1,"type":"key","key":"Escape","down":true})"
+                             "\n"
+                          << R"({"t":0.2,"type":"key","key":"Escape","down":false})"
+                             "\n";
     testing::internal::CaptureStdout();
     ASSERT_EQ(RunTramvale({"--headless", "--run-seconds", "0.5", "--ui-screen", "test_screen",
                            "--dump-ui", "--input", script.string(), "--record", record.string()}),
