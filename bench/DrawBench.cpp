@@ -6,8 +6,11 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorFile.h"
 #include "engine/app/Engine.h"
 #include "engine/app/OffscreenTarget.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/scene/SceneManager.h"
@@ -15,6 +18,12 @@
 #include "engine/text/Fonts.h"
 #include "engine/text/TextLayout.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiLayoutFile.h"
 #include "game/core/GameLayers.h"
 #include "game/level/SceneLoader.h"
 #include "game/scenes/SceneTable.h"
@@ -114,6 +123,45 @@ void BM_SteadyFrameTimerLabel(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyFrameTimerLabel)
     ->Name("steady_frame_timer_label")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+
+// Level 1 under the test screen, with what moves on an interface in play: the pointer
+// sliding over the buttons, a pulse every half second and a bar filling forever.
+void BM_SteadyUiFrame(benchmark::State& state) {
+    LevelOne level;
+    std::string error;
+    auto layout = engine::UiLayoutFile::Load(engine::UiLayoutFile::Shipped("test_screen"), error);
+    auto animations = engine::AnimatorFile::Load(engine::AnimatorFile::Shipped(), error);
+    if (!layout || !animations) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::Canvas& canvas = engine::UiBuilder::Build(*layout, *animations);
+    auto* root = canvas.Object().GetComponent<engine::RectTransform>();
+    auto* pulse = root->Find<engine::Animator>("button_play");
+    auto* bar = root->Find<engine::Image>("progress_fill");
+    engine::Tweens::To<float>(*bar, 0, 1, 2, [bar](float v) { bar->FillAmount = v; }).SetLoops(-1);
+    int frame = 0;
+    auto step = [&] {
+        float x = 300 + static_cast<float>(frame % 120) * 6;
+        engine::Input::Push(engine::Input::Kind::Move, {x, 560});
+        if (frame % 30 == 0) pulse->SetTrigger("Pulse");
+        ++frame;
+        level.engine.Frame(1.0 / 60, [] { engine::RenderSystem::DrawFrame(); });
+    };
+    for (int i = 0; i < 240; ++i) step();
+    bench::AllocationCounter::Reset();
+    for (auto _ : state) step();
+    auto perFrame = [&state](size_t count) {
+        return static_cast<double>(count) / static_cast<double>(state.iterations());
+    };
+    state.counters["allocs_per_ui_frame_ours"] = perFrame(bench::AllocationCounter::Count());
+    state.counters["allocs_per_ui_frame_process"] =
+        perFrame(bench::AllocationCounter::ProcessCount());
+}
+BENCHMARK(BM_SteadyUiFrame)
+    ->Name("ui_steady_frame")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
 

@@ -6,10 +6,13 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/pool/Pool.h"
 #include "engine/random/Random.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -34,6 +37,9 @@ void Engine::ResetServices() {
     OnReadInput().Clear();
     Input::Reset();
     MainThread::Reset();
+    Tweens::Reset();
+    UiSystem::Reset();
+    RenderSystem::SetScreenPass(&UiSystem::Draw);
 }
 
 Event<>& Engine::OnReadInput() {
@@ -52,6 +58,7 @@ void Engine::Frame(double unscaledDelta, const std::function<void()>& draw) {
     MainThread::RunPending();
     OnReadInput().Raise();
     Input::BeginFrame();
+    UiSystem::HandlePointer();
     while (Time::BeginFixedStep()) {
         Lifecycle::RunFixedUpdate();
         Physics2D::Step(Time::FixedDeltaTime());
@@ -60,6 +67,7 @@ void Engine::Frame(double unscaledDelta, const std::function<void()>& draw) {
     }
     Lifecycle::RunStart();
     Lifecycle::RunUpdate();
+    Tweens::Update();
     Routines::ResumeFrame();
     Lifecycle::RunLateUpdate();
     if (draw) draw();

@@ -14,16 +14,16 @@ namespace engine {
 //   1. scene loads asked for since the last frame are carried out
 //   2. input: work other threads finished (MainThread), then the events the host
 //      queued (and those a script makes due, raised by OnReadInput) become this
-//      frame's pointer state
+//      frame's pointer and key state; the interface takes its pointer events first
 //   3. fixed steps, 0.02 s each, as many as the accumulated scaled time holds; in each:
 //      FixedUpdate of every started, active component in creation order, then the
 //      physics world step, then trigger enter, stay and exit
 //   4. Start of every component enabled since the last pass, before its first Update
 //      (so a component first steps physics in the frame after its Start)
-//   5. Update, in creation order
+//   5. Update, in creation order, then tweens
 //   6. routines, and the deferred actions that run on them
 //   7. LateUpdate, in creation order
-//   8. draw
+//   8. draw: the world, then the interface
 //   9. end-of-frame routines
 //  10. destruction asked for during the frame: OnDisable, then OnDestroy, then gone
 class Engine {

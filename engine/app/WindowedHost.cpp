@@ -71,7 +71,13 @@ bool WindowedHost::PollEvents() {
             case SDL_QUIT:
                 return false;
             case SDL_KEYDOWN:
+            case SDL_KEYUP:
                 HandleKey(event.key);
+                break;
+            case SDL_MOUSEWHEEL:
+                Input::PushWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                     ? -event.wheel.preciseY
+                                     : event.wheel.preciseY);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -112,9 +118,16 @@ bool WindowedHost::PollEvents() {
     return true;
 }
 
+// The fullscreen keys stay the host's; every other key reaches the game, repeats left out.
 void WindowedHost::HandleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    bool down = key.type == SDL_KEYDOWN;
     bool altEnter = key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT);
-    if ((key.keysym.sym == SDLK_F11 || altEnter) && !key.repeat) ToggleFullscreen();
+    if (key.keysym.sym == SDLK_F11 || altEnter) {
+        if (down) ToggleFullscreen();
+        return;
+    }
+    Input::PushKey(key.keysym.sym, down);
 }
 
 // One pointer: the left mouse button, or the first finger down. SDL also turns touches

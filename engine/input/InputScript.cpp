@@ -37,14 +37,33 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
             out = step[field].get<double>();
             return true;
         };
-        double t, x, y;
-        if (!number_of("t", t) || !number_of("x", x) || !number_of("y", y)) return std::nullopt;
         // A text field holding anything else is refused (reading it would throw).
         auto text_of = [&step](const char* field, const char* absent) {
             if (!step.contains(field)) return std::string(absent);
             return step[field].is_string() ? step[field].get<std::string>() : std::string();
         };
+        double t, x, y;
+        if (!number_of("t", t)) return std::nullopt;
+        if (!script.steps.empty() && t < script.steps.back().t) {
+            error = at + "t: goes back in time";
+            return std::nullopt;
+        }
         std::string type = text_of("type", "");
+        if (type == "key") {
+            int32_t key = Input::KeyCode(text_of("key", ""));
+            if (key == 0) {
+                error = at + "key: expected an SDL key name";
+                return std::nullopt;
+            }
+            if (!step.contains("down") || !step["down"].is_boolean()) {
+                error = at + "down: expected true or false";
+                return std::nullopt;
+            }
+            script.steps.push_back(
+                {t, Input::Kind::Down, {}, false, key, step["down"].get<bool>()});
+            continue;
+        }
+        if (!number_of("x", x) || !number_of("y", y)) return std::nullopt;
         Input::Kind kind;
         if (type == "down")
             kind = Input::Kind::Down;
@@ -53,11 +72,7 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
         else if (type == "up")
             kind = Input::Kind::Up;
         else {
-            error = at + "type: expected \"down\", \"move\" or \"up\"";
-            return std::nullopt;
-        }
-        if (!script.steps.empty() && t < script.steps.back().t) {
-            error = at + "t: goes back in time";
+            error = at + "type: expected \"down\", \"move\", \"up\" or \"key\"";
             return std::nullopt;
         }
         std::string space = text_of("space", "world");
@@ -75,6 +90,10 @@ void InputScript::PushDue(double gameTime) {
     const Camera* camera = Camera::Main();
     while (next < steps.size() && steps[next].t <= gameTime + 1e-9) {
         const Step& s = steps[next++];
+        if (s.key != 0) {
+            Input::PushKey(s.key, s.down);
+            continue;
+        }
         Vec2 pixel = s.position;
         if (!s.screen && camera)
             pixel = camera->WorldToScreen(s.position, RenderSystem::ViewSize());

@@ -10,9 +10,11 @@
 
 namespace engine {
 
-// Pointer input written down as JSON lines, one event each:
+// Pointer and key input written down as JSON lines, one event each:
 //   {"t": 1.25, "type": "down", "x": 3.0, "y": -1.5}
-// `t` is game time; x, y are world units, or pixels with "space": "screen".
+//   {"t": 3.0, "type": "key", "key": "Escape", "down": true}
+// `t` is game time; x, y are world units, or pixels with "space": "screen"; keys carry
+// SDL's key names.
 class InputScript {
 public:
     struct Step {
@@ -20,6 +22,8 @@ public:
         Input::Kind kind;
         Vec2 position;
         bool screen;
+        int32_t key = 0;  // a key step when not 0; then `down` says which way
+        bool down = false;
     };
 
     // An hour of recorded dragging is some 15 MB; a line is one short object.

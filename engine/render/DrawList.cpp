@@ -21,9 +21,27 @@ void DrawList::Begin(SDL_Renderer* target, const Camera& camera, Vec2 size) {
     halfExtents = camera.HalfExtents();
     viewSize = size;
     pixelsPerUnit = size.y / (2 * halfExtents.y);
+    screen = false;
     current = nullptr;
     vertices.clear();
     indices.clear();
+}
+
+void DrawList::BeginScreen(SDL_Renderer* target, Vec2 size) {
+    device = target;
+    viewSize = size;
+    cameraCenter = size / 2;
+    halfExtents = size / 2;
+    pixelsPerUnit = 1;
+    screen = true;
+    current = nullptr;
+    vertices.clear();
+    indices.clear();
+}
+
+void DrawList::ClipTo(const SDL_Rect* box) {
+    Flush();
+    if (device) SDL_RenderSetClipRect(device, box);
 }
 
 void DrawList::End() {
@@ -38,8 +56,11 @@ bool DrawList::Visible(Vec2 min, Vec2 max) const {
 SDL_Vertex DrawList::Vertex(Vec2 world, Vec2 uv, Rgba c) const {
     Vec2 local = world - cameraCenter;
     SDL_Vertex v;
-    v.position = {(local.x / halfExtents.x + 1) * 0.5f * viewSize.x,
-                  (1 - local.y / halfExtents.y) * 0.5f * viewSize.y};
+    if (screen)
+        v.position = {world.x, world.y};
+    else
+        v.position = {(local.x / halfExtents.x + 1) * 0.5f * viewSize.x,
+                      (1 - local.y / halfExtents.y) * 0.5f * viewSize.y};
     v.color = {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
     v.tex_coord = {uv.x, uv.y};
     return v;

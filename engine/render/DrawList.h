@@ -17,6 +17,10 @@ class Texture;
 class DrawList {
 public:
     void Begin(SDL_Renderer* device, const Camera& camera, Vec2 viewSize);
+    // Positions are then window pixels from the top-left (the interface).
+    void BeginScreen(SDL_Renderer* device, Vec2 viewSize);
+    // Later triangles are cut to the box (none: the whole view).
+    void ClipTo(const SDL_Rect* box);
     // Flushes whatever is pending.
     void End();
 
@@ -43,6 +47,7 @@ private:
     Vec2 halfExtents;
     Vec2 viewSize;
     float pixelsPerUnit = 1;
+    bool screen = false;
     const Texture* current = nullptr;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;

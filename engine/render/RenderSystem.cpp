@@ -30,6 +30,7 @@ struct State {
     uint64_t sequence = 0;
     DrawList list;
     Vec2 headlessSize{1280, 720};
+    void (*screenPass)(DrawList&) = nullptr;
 };
 
 State& S() {
@@ -91,7 +92,20 @@ void RenderSystem::DrawFrame() {
     SDL_SetRenderDrawColor(s.device, Channel(background.r), Channel(background.g),
                            Channel(background.b), 255);
     SDL_RenderClear(s.device);
-    if (!camera) return;
+    if (camera) DrawWorld(*camera);
+    if (s.screenPass) {
+        s.list.BeginScreen(s.device, ViewSize());
+        s.screenPass(s.list);
+        s.list.End();
+    }
+}
+
+void RenderSystem::SetScreenPass(void (*pass)(DrawList& list)) {
+    S().screenPass = pass;
+}
+
+void RenderSystem::DrawWorld(const Camera& camera) {
+    State& s = S();
     s.sorted = s.renderers;
     std::sort(s.sorted.begin(), s.sorted.end(), [](const Entry& a, const Entry& b) {
         if (a.renderer->sortingLayer != b.renderer->sortingLayer)
@@ -100,7 +114,7 @@ void RenderSystem::DrawFrame() {
             return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.sequence < b.sequence;
     });
-    s.list.Begin(s.device, *camera, ViewSize());
+    s.list.Begin(s.device, camera, ViewSize());
     for (const Entry& e : s.sorted) e.renderer->Draw(s.list);
     s.list.End();
 }

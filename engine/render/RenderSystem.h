@@ -8,6 +8,8 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class Camera;
+class DrawList;
 class Renderer2D;
 
 // Draws every active renderer through the main camera onto the attached device: a
@@ -22,12 +24,15 @@ public:
     static Vec2 ViewSize();
     static void SetHeadlessViewSize(Vec2 size);
 
+    // The world through the main camera, then the screen pass (the interface).
     static void DrawFrame();
+    static void SetScreenPass(void (*pass)(DrawList& list));
     // The last drawn frame as a PNG.
     static bool SaveScreenshot(const std::string& path, std::string& error);
 
 private:
     friend class Renderer2D;
+    static void DrawWorld(const Camera& camera);
     static void Add(Renderer2D& renderer);
     static void Remove(Renderer2D& renderer);
 };

@@ -21,6 +21,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/TextFile.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiLayoutFile.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameLayers.h"
 #include "game/core/SaveLogsToFile.h"
 #include "game/launch/InputRecorder.h"
@@ -90,6 +94,19 @@ struct Screenshot {
         engine::RenderSystem::SaveScreenshot(path, error);
     }
 };
+
+// The layout asked for with --ui-screen, over every scene of the run.
+bool ShowUiScreen(const std::string& name, std::string& error) {
+    std::optional<engine::UiLayoutData> layout =
+        engine::UiLayoutFile::Load(engine::UiLayoutFile::Shipped(name), error);
+    if (!layout) return false;
+    std::optional<engine::AnimatorLibrary> animations =
+        engine::AnimatorFile::Load(engine::AnimatorFile::Shipped(), error);
+    if (!animations) return false;
+    engine::Canvas& canvas = engine::UiBuilder::Build(*layout, *animations);
+    engine::SceneManager::DontDestroyOnLoad(canvas.Object());
+    return true;
+}
 
 }  // namespace
 
@@ -187,6 +204,10 @@ int GameSession::Run(const LaunchOptions& options) {
             return 2;
         }
     }
+    if (!options.uiScreen.empty() && !ShowUiScreen(options.uiScreen, error)) {
+        std::fprintf(stderr, "tramvale: --ui-screen: %s\n", error.c_str());
+        return 2;
+    }
     // Until the menus exist the game opens on the first level.
     engine::SceneManager::LoadScene(options.startScene.value_or(SceneLoader::kLevel1Index));
 
@@ -233,6 +254,10 @@ int GameSession::Run(const LaunchOptions& options) {
         std::fprintf(stderr, "tramvale: --trace: %s\n", error.c_str());
         return 2;
     }
+
+    if (options.dumpUi)
+        for (const nlohmann::ordered_json& line : engine::UiSystem::Dump())
+            std::printf("%s\n", line.dump().c_str());
 
     nlohmann::json report = RunReport::Collect();
     // On the monotonic clock, which a launching process can read too.

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -37,11 +39,13 @@ void InputRecorder::Awake() {
     engine::SceneManager::DontDestroyOnLoad(Object());
 }
 
-// Moves while the pointer is up say nothing to the game, so they are left out.
+// Moves while the pointer is up say nothing to the game, so they are left out. Keys
+// are written whatever the camera.
 void InputRecorder::Update() {
     const engine::Camera* camera = engine::Camera::Main();
-    if (!file || !camera) return;
+    if (!file) return;
     for (const engine::Input::Event& e : engine::Input::AppliedThisFrame()) {
+        if (!camera) break;
         bool held = engine::Input::PointerHeld() || engine::Input::PointerWentUp();
         if (e.kind == engine::Input::Kind::Move && !held) continue;
         const char* type = e.kind == engine::Input::Kind::Down ? "down"
@@ -52,6 +56,11 @@ void InputRecorder::Update() {
                      engine::Time::GameTime(), type, static_cast<double>(world.x),
                      static_cast<double>(world.y));
     }
+    for (const engine::Input::KeyEvent& e : engine::Input::AppliedKeysThisFrame())
+        std::fprintf(file, "{\"t\":%.17g,\"type\":\"key\",\"key\":%s,\"down\":%s}\n",
+                     engine::Time::GameTime(),
+                     nlohmann::json(engine::Input::KeyName(e.key)).dump().c_str(),
+                     e.down ? "true" : "false");
 }
 
 }  // namespace game

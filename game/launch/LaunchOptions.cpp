@@ -65,6 +65,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     CLI::Option* atOption = app.add_option("--screenshot-at", screenshotAt,
                                            "game time of the screenshot (default: the end)")
                                 ->check(CLI::NonNegativeNumber);
+    app.add_option("--ui-screen", options.uiScreen,
+                   "show the interface layout assets/ui/NAME.json over the scene");
+    app.add_flag("--dump-ui", options.dumpUi,
+                 "at the end, print every interface element of the last frame as JSON lines");
     app.add_flag("--dump-save", options.dumpSave,
                  "print every saved value (local and cloud) as JSON and exit");
     app.add_flag("--dump-tracks", options.dumpTracks,

@@ -32,6 +32,8 @@ struct LaunchOptions {
     std::optional<uint32_t> botSeed;  // a stand-in player taps and drags
     std::string screenshotPath;
     std::optional<double> screenshotAt;  // none: at the end of the run
+    std::string uiScreen;                // a layout of assets/ui shown over the scene
+    bool dumpUi = false;
 };
 
 struct ParsedCommandLine {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/input/InputScript.h"
+#include "engine/time/Time.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -39,10 +41,14 @@ TEST(InputScript, RefusesABrokenLineNamingLineAndField) {
         {"[1, 2]", "line 1: not a JSON object"},
         {"{\"type\":\"down\",\"x\":0,\"y\":0}", "line 1: t: expected a number"},
         {"{\"t\":1,\"type\":\"tap\",\"x\":0,\"y\":0}",
-         "line 1: type: expected \"down\", \"move\" or \"up\""},
+         "line 1: type: expected \"down\", \"move\", \"up\" or \"key\""},
         // The last of two "type" fields wins, and here it is a number (found by fuzzing).
         {"{\"t\":1,\"type\":\"up\",\"x\":0,\"type\":1.8,\"y\":0}",
-         "line 1: type: expected \"down\", \"move\" or \"up\""},
+         "line 1: type: expected \"down\", \"move\", \"up\" or \"key\""},
+        {"{\"t\":1,\"type\":\"key\",\"key\":\"NoSuchKey\",\"down\":true}",
+         "line 1: key: expected an SDL key name"},
+        {"{\"t\":1,\"type\":\"key\",\"key\":\"Escape\",\"down\":1}",
+         "line 1: down: expected true or false"},
         {"{\"t\":1,\"type\":\"up\",\"x\":0,\"y\":0,\"space\":7}",
          "line 1: space: expected \"world\" or \"screen\""},
         {"{\"t\":2,\"type\":\"down\",\"x\":0,\"y\":0}\n{\"t\":1,\"type\":\"up\",\"x\":0,\"y\":0}",
@@ -58,6 +64,46 @@ TEST(InputScript, RefusesABrokenLineNamingLineAndField) {
         EXPECT_EQ(error, file.string() + ": " + reason);
         fs::remove(file);
     }
+}
+
+class KeyScript : public testing_support::EngineFixture {};
+
+// Keys from a script reach the game as pressed, held and released, frame by frame.
+TEST_F(KeyScript, KeysArePressedHeldAndReleasedFrameByFrame) {
+    std::string error;
+    fs::path file = Write(
+        "{\"t\":0.05,\"type\":\"key\",\"key\":\"Escape\",\"down\":true}\n"
+        "{\"t\":0.1,\"type\":\"key\",\"key\":\"Escape\",\"down\":false}\n"
+        "{\"t\":0.1,\"type\":\"key\",\"key\":\"Space\",\"down\":true}\n"
+        "{\"t\":0.1,\"type\":\"key\",\"key\":\"Space\",\"down\":false}\n");
+    auto script = engine::InputScript::Load(file, error);
+    ASSERT_TRUE(script) << error;
+    engine::Engine::OnReadInput().Subscribe([&] { script->PushDue(engine::Time::GameTime()); });
+    const int32_t escape = engine::Input::KeyCode("Escape");
+    const int32_t space = engine::Input::KeyCode("Space");
+    ASSERT_NE(escape, 0);
+    struct Seen {
+        bool down, held, up;
+    };
+    std::vector<Seen> escapes, spaces;
+    for (int i = 0; i < 8; ++i) {
+        Frame();
+        escapes.push_back({engine::Input::KeyWentDown(escape), engine::Input::KeyHeld(escape),
+                           engine::Input::KeyWentUp(escape)});
+        spaces.push_back({engine::Input::KeyWentDown(space), engine::Input::KeyHeld(space),
+                          engine::Input::KeyWentUp(space)});
+    }
+    // Frames end at 1/60 s steps: the press lands in frame 3, the release in frame 6.
+    auto pattern = [](const std::vector<Seen>& seen) {
+        std::string text;
+        for (const Seen& s : seen)
+            text += s.down ? (s.up ? 'x' : 'D') : s.up ? 'U' : s.held ? 'H' : '.';
+        return text;
+    };
+    EXPECT_EQ(pattern(escapes), "..DHHU..");
+    EXPECT_EQ(pattern(spaces), ".....x..") << "pressed and released within one frame";
+    EXPECT_EQ(engine::Input::KeyName(escape), "Escape");
+    fs::remove(file);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,7 @@ TEST_F(CommandLineTest, BadOrUnfinishedRequestsExitWithStatusTwo) {
         {"--headless", "--mode", "endless"},
         {"--headless", "--input", (folder / "none.jsonl").string()},
         {"--headless", "--dump-tracks"},
+        {"--headless", "--ui-screen", "no_such_screen"},
         {"--headless", "--data-dir", (aFile / "sub").string()},
         {"--headless", "--run-seconds", "0", "--report", (folder / "missing" / "r.json").string()},
         // An empty value is refused, not taken as "none" (or as the player's own folder).
@@ -134,6 +137,36 @@ TEST_F(CommandLineTest, ARecordedRunReplaysToTheSameResult) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(RunTramvale({"--headless", "--input", (folder / "bad.jsonl").string()}), 2);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("line 1: type"), std::string::npos);
+}
+
+// Tools find the interface through --dump-ui; keys of a script are recorded as played.
+TEST_F(CommandLineTest, DumpUiListsTheShownScreenAndKeysAreRecorded) {
+    fs::path script = folder / "keys.jsonl", record = folder / "record.jsonl";
+    std::ofstream(script) << R"({"t":0.1,"type":"key","key":"Escape","down":true})"
+                             "\n"
+                          << R"({"t":0.2,"type":"key","key":"Escape","down":false})"
+                             "\n";
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(RunTramvale({"--headless", "--run-seconds", "0.5", "--ui-screen", "test_screen",
+                           "--dump-ui", "--input", script.string(), "--record", record.string()}),
+              0);
+    std::istringstream lines(testing::internal::GetCapturedStdout());
+    std::map<std::string, nlohmann::json> byId;
+    for (std::string line; std::getline(lines, line);) {
+        nlohmann::json element = nlohmann::json::parse(line);
+        byId[element["id"]] = element;
+    }
+    ASSERT_TRUE(byId.count("button_play"));
+    EXPECT_EQ(byId["button_play"]["kind"], "Button");
+    EXPECT_EQ(byId["button_play"]["interactable"], true);
+    EXPECT_EQ(byId["button_play"]["rect"].size(), 4u);
+    EXPECT_EQ(byId["title"]["text"], "Tramvale");
+    EXPECT_EQ(byId["title"]["key"], "test_title");
+    EXPECT_EQ(byId["test_screen"]["rect"], nlohmann::json({0, 0, 1280, 720}));
+    std::ifstream in(record);
+    std::string recorded((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(recorded.find(R"("type":"key","key":"Escape","down":true)"), std::string::npos);
+    EXPECT_NE(recorded.find(R"("type":"key","key":"Escape","down":false)"), std::string::npos);
 }
 
 // The stand-in player draws from its own generator, so the game's numbers, and with

@@ -1,0 +1,13 @@
+#include "engine/ui/UiBehaviour.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* UiBehaviour::Rect() const {
+    if (!rect) rect = Object().GetComponent<RectTransform>();
+    return rect;
+}
+
+}  // namespace engine
