@@ -82,8 +82,11 @@ struct Build {
             label.FontSize = e.label->fontSize;
             label.Color = e.label->color;
             label.Alignment = e.label->align;
+            label.VerticalAlign = e.label->verticalAlign;
             label.Wrap = e.label->wrap;
             label.BestFit = e.label->bestFit;
+            label.Outline = e.label->outline;
+            label.OutlineColor = e.label->outlineColor;
         }
         if (e.button) o.AddComponent<Button>().Interactable = e.button->interactable;
         if (e.toggle) o.AddComponent<Toggle>().SetIsOn(e.toggle->on);

@@ -31,8 +31,11 @@ struct UiLabelData {
     float fontSize = 36;
     Rgba color;
     Label::Align align = Label::Align::Left;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     bool wrap = false;
     bool bestFit = false;
+    float outline = 0;
+    Rgba outlineColor{0, 0, 0, 1};
 };
 
 struct UiButtonData {

@@ -48,11 +48,16 @@ UiImageData ReadImage(const Json& v, const std::string& f) {
 }
 
 UiLabelData ReadLabel(const Json& v, const std::string& f) {
-    R::Object(v, f, {"text", "key", "font", "fontSize", "color", "align", "wrap", "bestFit"});
+    R::Object(v, f,
+              {"text", "key", "font", "fontSize", "color", "align", "verticalAlign", "wrap",
+               "bestFit", "outline", "outlineColor"});
     UiLabelData d;
     if (v.contains("text")) d.text = R::Text(v["text"], f + ".text");
     if (v.contains("key")) d.key = R::Text(v["key"], f + ".key", true);
-    if (v.contains("font")) d.font = R::Text(v["font"], f + ".font", true);
+    if (v.contains("font"))
+        d.font =
+            Choice<std::string>(v["font"], f + ".font",
+                                {{"regular", "regular"}, {"bold", "bold"}, {"display", "display"}});
     if (v.contains("fontSize")) d.fontSize = R::Number(v["fontSize"], f + ".fontSize", 1, 1000);
     if (v.contains("color")) d.color = R::Color(v["color"], f + ".color");
     if (v.contains("align"))
@@ -60,8 +65,16 @@ UiLabelData ReadLabel(const Json& v, const std::string& f) {
                                        {{"left", Label::Align::Left},
                                         {"center", Label::Align::Center},
                                         {"right", Label::Align::Right}});
+    if (v.contains("verticalAlign"))
+        d.verticalAlign = Choice<TextVerticalAlign>(v["verticalAlign"], f + ".verticalAlign",
+                                                    {{"top", TextVerticalAlign::Top},
+                                                     {"middle", TextVerticalAlign::Middle},
+                                                     {"bottom", TextVerticalAlign::Bottom}});
     if (v.contains("wrap")) d.wrap = R::Flag(v["wrap"], f + ".wrap");
     if (v.contains("bestFit")) d.bestFit = R::Flag(v["bestFit"], f + ".bestFit");
+    if (v.contains("outline")) d.outline = R::Number(v["outline"], f + ".outline", 0, 32);
+    if (v.contains("outlineColor"))
+        d.outlineColor = R::Color(v["outlineColor"], f + ".outlineColor");
     return d;
 }
 

@@ -213,6 +213,17 @@ TEST_F(ShippedLayouts, TestScreenPictureShowsLooksAndFills) {
     EXPECT_EQ(at("progress", 0.8f, 0.5f), "#d5dde5");
     EXPECT_EQ(at("dial", 0.75f, 0.25f), "#e4a23a") << "an eighth of a turn: filled";
     EXPECT_EQ(at("dial", 0.25f, 0.25f), "#f4f1ea") << "seven eighths: beyond 0.7, the panel";
+    // Labels are shaped and drawn: the title's ink is its own colour, inside its rectangle.
+    const engine::UiRect& title = root->Find("title")->PixelRect();
+    int ink = 0;
+    for (int y = int(title.y); y < int(title.y + title.h); ++y)
+        for (int x = int(title.x); x < int(title.x + title.w); ++x)
+            ink += pixels[(y * 1280 + x) * 4] < 0x40;
+    EXPECT_GT(ink, 2000) << "the title \"Tramvale\" is drawn";
+    auto* titleLabel = root->Find<engine::Label>("title");
+    ASSERT_NE(titleLabel, nullptr);
+    EXPECT_EQ(titleLabel->Layout().MissingGlyphs(), 0);
+    EXPECT_EQ(titleLabel->Layout().Lines().size(), 1u);
 
     const engine::UiRect& play = root->Find("button_play")->PixelRect();
     engine::Input::Push(engine::Input::Kind::Down, {play.x + play.w / 2, play.y + play.h / 2});
