@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/level/GameMode.h"
+#include "game/core/GameMode.h"
 
 namespace game {
 

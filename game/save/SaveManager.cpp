@@ -3,7 +3,6 @@
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/storage/SaveDatabase.h"
-#include "game/services/SDKManager.h"
 
 namespace game {
 namespace {
@@ -11,6 +10,7 @@ namespace {
 struct State {
     bool opened = false;
     std::unique_ptr<engine::SaveDatabase> database;
+    CloudSave* cloud = nullptr;
     std::map<std::string, std::unique_ptr<CloudInteger>> intStorage;
 };
 
@@ -39,12 +39,16 @@ CloudInteger& SaveManager::Entry(const std::string& key, MergePolicy type) {
     return *entry;
 }
 
-void SaveManager::Initialize() {
-    SDKManager::OnCloudSaveFileLoaded().Subscribe([] { onCloudSaveFileLoaded.Raise(); });
+void SaveManager::Initialize(engine::Event<>& cloudLoads) {
+    cloudLoads.Subscribe([] { onCloudSaveFileLoaded.Raise(); });
+}
+
+void SaveManager::UseCloud(CloudSave* cloud) {
+    S().cloud = cloud;
 }
 
 void SaveManager::SaveToCloud() {
-    GameService* service = SDKManager::Service();
+    CloudSave* service = S().cloud;
     engine::SaveDatabase* database = Database();
     if (!service || !service->SignedIn() || !database) return;
     CloudValues values;
@@ -123,6 +127,7 @@ void SaveManager::Reset() {
     S().intStorage.clear();
     S().database.reset();
     S().opened = false;
+    S().cloud = nullptr;
     onCloudSaveFileLoaded.Clear();
 }
 

@@ -67,6 +67,8 @@ void TimedModeLevelSave::Reset() {
 void TimedModeLevelSave::Start() {
     if (LevelManager* manager = LevelManager::Instance())
         manager->OnLevelOver.Subscribe(*this, [this](LevelResult r) { LevelOver(r); });
+    // The level list opens on the level last started (0 for the tutorial).
+    SaveManager::SaveLocal(kLastPlayedLevelCode, SceneLoader::CurrentLevelIndex() + 1);
     Initialize();
 }
 

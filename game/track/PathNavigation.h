@@ -3,7 +3,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/SceneObject.h"
-#include "game/track/PerformantList.h"
+#include "game/core/PerformantList.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 
 #include "engine/time/Time.h"
 #include "game/core/GameLayers.h"
+#include "game/core/GamePauseManager.h"
 #include "game/level/GameModeManager.h"
-#include "game/level/GamePauseManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/SceneLoader.h"
 #include "game/level/TimedModeLevelTimer.h"

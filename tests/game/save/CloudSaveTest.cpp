@@ -40,7 +40,7 @@ protected:
         std::string error;
         ASSERT_TRUE(engine::DataFolder::Set(root / name, error)) << error;
         game::SDKManager::SetCloudFolder(root / "cloud");
-        SaveManager::Initialize();
+        SaveManager::Initialize(game::SDKManager::OnCloudSaveFileLoaded());
         game::TimedModeLevelSave::Initialize();
         game::SDKManager::InitializeGameService(true);
         Settle();

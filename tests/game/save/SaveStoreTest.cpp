@@ -16,13 +16,14 @@
 
 #include "engine/platform/DataFolder.h"
 #include "engine/storage/SaveDatabase.h"
+#include "game/audio/SettingsSave.h"
 #include "game/audio/SoundManager.h"
 #include "game/level/GameModeManager.h"
 #include "game/save/EndlessModeLevelSave.h"
+#include "game/save/GameModeSave.h"
 #include "game/save/LevelSaveCode.h"
 #include "game/save/LevelUnlockedChecker.h"
 #include "game/save/SaveManager.h"
-#include "game/save/SettingsSave.h"
 #include "game/save/TimedModeLevelSave.h"
 
 namespace {
@@ -84,7 +85,7 @@ TEST_F(SaveStoreTest, EveryValueTypeReadsBackExactlyAfterARestart) {
 }
 
 TEST_F(SaveStoreTest, AFreshInstallReadsTheDefaults) {
-    game::GameModeManager::Load();
+    game::GameModeSave::Load();
     EXPECT_EQ(game::GameModeManager::CurrentGameMode(), game::GameMode::Timed);
     EXPECT_EQ(SaveManager::LoadLocal("lastPlayedLevel", 1), 1);
     EXPECT_EQ(SaveManager::LoadLocal("tutorial", false), false);
