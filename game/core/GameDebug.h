@@ -15,6 +15,8 @@ class GameDebug {
 public:
     static bool Enabled();
     static void SetEnabled(bool value);
+    // Back to the build's default.
+    static void Reset();
 
     template <class Missing>
     static void ShowComponentNotFoundError(const engine::Component* script = nullptr) {

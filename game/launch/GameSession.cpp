@@ -20,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "game/core/GameLayers.h"
 #include "game/core/SaveLogsToFile.h"
+#include "game/launch/GameStatics.h"
 #include "game/launch/InputRecorder.h"
 #include "game/launch/PlayBot.h"
 #include "game/launch/RunReport.h"
@@ -119,6 +120,7 @@ int GameSession::DumpSave() {
 }
 
 int GameSession::Run(const LaunchOptions& options) {
+    GameStatics::Reset();
     if (options.dumpTracks) return DumpTracks(options);
     std::string error;
     if (!options.dataDir.empty() && !engine::DataFolder::Set(options.dataDir, error)) {

@@ -32,6 +32,7 @@ public:
     static void LoadSceneAdditiveAsync(int sceneIndex);
 
     static engine::Event<int>& OnLevelLoaded() { return onLevelLoaded; }
+    static void Reset() { onLevelLoaded.Clear(); }
 
 private:
     static inline engine::Event<int> onLevelLoaded;
