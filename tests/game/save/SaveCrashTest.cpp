@@ -44,6 +44,11 @@ TEST(SaveCrashTest, KillingTheWriterNeverDamagesTheStoreOrLosesAReturnedWrite) {
             WriteUntilKilled(path, acknowledged + 1, pipeEnds[1]);
         }
         close(pipeEnds[1]);
+        // The kill comes after the first returned write, however slow the start: a
+        // busy machine must not turn the rounds into kills of writers yet to begin.
+        int64_t first = 0;
+        ASSERT_EQ(read(pipeEnds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
+        acknowledged = first;
         usleep(std::uniform_int_distribution<useconds_t>(500, 8000)(random));
         kill(child, SIGKILL);
         int status = 0;
@@ -64,7 +69,7 @@ TEST(SaveCrashTest, KillingTheWriterNeverDamagesTheStoreOrLosesAReturnedWrite) {
             acknowledged = stored->value;  // the next writer carries on from what is there
         }
     }
-    EXPECT_GT(acknowledged, 200) << "the writers got some work done between kills";
+    EXPECT_GE(acknowledged, 200) << "every writer got some work done before its kill";
     fs::remove_all(folder);
 }
 
