@@ -15,10 +15,16 @@ std::optional<std::filesystem::path>& Current() {
     return folder;
 }
 
+std::string& AppName() {
+    static std::string name;
+    return name;
+}
+
 std::filesystem::path PlatformDefault() {
-    char* pref = SDL_GetPrefPath("", "tramvale");
+    char* pref = AppName().empty() ? nullptr : SDL_GetPrefPath("", AppName().c_str());
     if (!pref) {
-        Log::Warning(std::string("No per-user data folder: ") + SDL_GetError() +
+        Log::Warning(std::string("No per-user data folder: ") +
+                     (AppName().empty() ? "no app name was given" : SDL_GetError()) +
                      "; using the working folder");
         return std::filesystem::current_path();
     }
@@ -28,6 +34,10 @@ std::filesystem::path PlatformDefault() {
 }
 
 }  // namespace
+
+void DataFolder::SetAppName(std::string name) {
+    AppName() = std::move(name);
+}
 
 bool DataFolder::Set(const std::filesystem::path& folder, std::string& error) {
     std::error_code ec;

@@ -48,7 +48,4 @@ public:
     static std::string WillNotWork(const engine::Component* script);
 };
 
-// The same reports under the name older components use.
-class ShowError : public GameDebug {};
-
 }  // namespace game

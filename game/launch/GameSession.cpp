@@ -67,7 +67,7 @@ bool CheckStartScene(const LaunchOptions& options) {
     if (file.empty()) return true;
     std::string error;
     if (LevelFile::Load(file, error)) return true;
-    std::fprintf(stderr, "tramvale: %s\n", error.c_str());
+    GameSession::Refuse(error);
     return false;
 }
 
@@ -94,10 +94,7 @@ struct Screenshot {
 int GameSession::DumpTracks(const LaunchOptions& options) {
     std::string error;
     std::optional<LevelData> level = LevelFile::Load(options.levelFile, error);
-    if (!level) {
-        std::fprintf(stderr, "tramvale: %s\n", error.c_str());
-        return 2;
-    }
+    if (!level) return Refuse(error);
     engine::Engine engine;
     {
         engine::AwakeBatch batch;
@@ -123,13 +120,12 @@ int GameSession::Run(const LaunchOptions& options) {
     GameStatics::Reset();
     if (options.dumpTracks) return DumpTracks(options);
     std::string error;
-    if (!options.dataDir.empty() && !engine::DataFolder::Set(options.dataDir, error)) {
-        std::fprintf(stderr, "tramvale: --data-dir: %s\n", error.c_str());
-        return 2;
-    }
+    engine::DataFolder::SetAppName(kAppName);
+    if (!options.dataDir.empty() && !engine::DataFolder::Set(options.dataDir, error))
+        return Refuse("--data-dir: " + error);
     if (options.dumpSave) return DumpSave();
     SceneTable::UseLevelFile(options.levelFile);  // none given: the shipped level 1
-    if (!CheckStartScene(options)) return 2;
+    if (!CheckStartScene(options)) return kExitRefused;
     engine::Engine engine;
     engine::RenderSystem::SetHeadlessViewSize(
         {static_cast<float>(options.width), static_cast<float>(options.height)});
@@ -141,10 +137,7 @@ int GameSession::Run(const LaunchOptions& options) {
     std::optional<engine::InputScript> script;
     if (!options.inputPath.empty()) {
         script = engine::InputScript::Load(options.inputPath, error);
-        if (!script) {
-            std::fprintf(stderr, "tramvale: --input: %s\n", error.c_str());
-            return 2;
-        }
+        if (!script) return Refuse("--input: " + error);
         engine::Engine::OnReadInput().Subscribe(
             [&script] { script->PushDue(engine::Time::GameTime()); });
     }
@@ -152,17 +145,11 @@ int GameSession::Run(const LaunchOptions& options) {
         engine::SceneObject::Create("Bot").AddComponent<PlayBot>().Seed(*options.botSeed);
     if (!options.recordPath.empty()) {
         auto& recorder = engine::SceneObject::Create("Recorder").AddComponent<InputRecorder>();
-        if (!recorder.Open(options.recordPath, error)) {
-            std::fprintf(stderr, "tramvale: --record: %s\n", error.c_str());
-            return 2;
-        }
+        if (!recorder.Open(options.recordPath, error)) return Refuse("--record: " + error);
     }
     if (!options.tracePath.empty()) {
         auto& trace = engine::SceneObject::Create("Trace").AddComponent<RunTrace>();
-        if (!trace.Open(options.tracePath, error)) {
-            std::fprintf(stderr, "tramvale: --trace: %s\n", error.c_str());
-            return 2;
-        }
+        if (!trace.Open(options.tracePath, error)) return Refuse("--trace: " + error);
     }
     // Until the menus exist the game opens on the first level.
     engine::SceneManager::LoadScene(options.startScene.value_or(SceneLoader::kLevel1Index));
@@ -183,14 +170,13 @@ int GameSession::Run(const LaunchOptions& options) {
         }
     } else {
         engine::WindowSettings settings;
+        settings.title = kWindowTitle;
         settings.width = options.width;
         settings.height = options.height;
         settings.fullscreen = options.fullscreen;
         engine::WindowedHost host(engine, settings);
-        if (!host.Open(error)) {
-            std::fprintf(stderr, "tramvale: %s\n", error.c_str());
-            return 1;
-        }
+        // A window that cannot open is no bad request.
+        if (!host.Open(error)) return Refuse(error, 1);
         host.Run(StopCondition(options), [&screenshot] {
             if (screenshot.Due()) screenshot.Take();
         });
@@ -198,31 +184,31 @@ int GameSession::Run(const LaunchOptions& options) {
     }
     // Closing is the last trip to the background: what is kept on pause gets written.
     engine.SendApplicationPause(true);
-    if (!screenshot.error.empty()) {
-        std::fprintf(stderr, "tramvale: --screenshot: %s\n", screenshot.error.c_str());
-        return 2;
-    }
+    if (!screenshot.error.empty()) return Refuse("--screenshot: " + screenshot.error);
 
     nlohmann::json report = RunReport::Collect();
     // On the monotonic clock, which a launching process can read too.
     if (firstPresented)
         report["firstFramePresentedMs"] =
             std::chrono::duration<double, std::milli>(firstPresented->time_since_epoch()).count();
-    if (!options.reportPath.empty() && !RunReport::Write(report, options.reportPath, error)) {
-        std::fprintf(stderr, "tramvale: --report: %s\n", error.c_str());
-        return 2;
-    }
+    if (!options.reportPath.empty() && !RunReport::Write(report, options.reportPath, error))
+        return Refuse("--report: " + error);
     return 0;
 }
 
 int GameSession::Main(int argc, const char* const* argv) {
     ParsedCommandLine parsed = ParseCommandLine(argc, argv);
     if (!parsed.options) {
-        std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
-        if (parsed.exitCode != 0) std::fputc('\n', stderr);
-        return parsed.exitCode;
+        if (parsed.exitCode != 0) return Refuse(parsed.output, parsed.exitCode);
+        std::fputs(parsed.output.c_str(), stdout);
+        return 0;
     }
     return Run(*parsed.options);
+}
+
+int GameSession::Refuse(std::string_view reason, int exitStatus) {
+    std::fprintf(stderr, "%s: %.*s\n", kAppName, static_cast<int>(reason.size()), reason.data());
+    return exitStatus;
 }
 
 }  // namespace game

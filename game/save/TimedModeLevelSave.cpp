@@ -32,8 +32,8 @@ void TimedModeLevelSave::SetHasPlayedTutorial(bool played) {
 }
 
 void TimedModeLevelSave::Load() {
-    starCount.assign(LevelSaveCode::kCount, 0);
-    for (int i = 0; i < LevelSaveCode::kCount; ++i)
+    starCount.assign(SceneLoader::kLevelCount, 0);
+    for (int i = 0; i < SceneLoader::kLevelCount; ++i)
         starCount[static_cast<size_t>(i)] =
             SaveManager::Load(LevelSaveCode::GetSaveCodeForTimedMode(i), MergePolicy::Highest);
     Recount();
