@@ -51,6 +51,7 @@ protected:
     }
     static void Restart() {
         game::SoundManager::Reset();
+        game::GameModeManager::Reset();
         game::TimedModeLevelSave::Reset();
         game::EndlessModeLevelSave::Reset();
         SaveManager::Reset();
@@ -110,6 +111,16 @@ TEST_F(SaveStoreTest, TheSoundSwitchesAreKeptAndAppliedAtTheNextStart) {
     game::SoundManager::ToggleSoundVolume();
     EXPECT_EQ(SaveManager::LoadLocal(game::SettingsSave::SettingCode, game::SettingsSaveClass{}),
               (game::SettingsSaveClass{false, false}));
+}
+
+TEST_F(SaveStoreTest, AChosenModeIsKeptAndATemporaryOneIsNot) {
+    game::GameModeSave::Init();
+    game::GameModeManager::ChangeGameMode(game::GameMode::Endless);
+    game::GameModeManager::ChangeGameMode(game::GameMode::Timed, false);  // the tutorial's
+    EXPECT_EQ(game::GameModeManager::CurrentGameMode(), game::GameMode::Timed);
+    Restart();
+    game::GameModeSave::Init();
+    EXPECT_EQ(game::GameModeManager::CurrentGameMode(), game::GameMode::Endless);
 }
 
 TEST_F(SaveStoreTest, PoliciesDecideWhatIsKeptAcrossRestarts) {
