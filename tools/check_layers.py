@@ -62,6 +62,14 @@ def unit_of(file, units):
     return best
 
 
+def shortened(reach, units):
+    """`reach` as read in tools/layers.txt: every engine unit at once as engine/*."""
+    engine = {u for u in units if u.startswith("engine/")}
+    if engine <= reach:
+        reach = (reach - engine) | {"engine/*"}
+    return " ".join(sorted(reach))
+
+
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parents[1])
     units, named, problems = read_rules(root / "tools" / "layers.txt")
@@ -84,7 +92,7 @@ def main():
             if theirs is None:
                 problems.append(f"{file}:{number}: {target} is in no unit of tools/layers.txt")
             elif theirs != mine and theirs not in allowed[mine]:
-                may = " ".join(sorted(allowed[mine])) or "nothing"
+                may = shortened(allowed[mine], units) or "nothing"
                 problems.append(
                     f"{file}:{number}: {mine} may not include {theirs} ({target}); "
                     f"{mine} may include: {may}"
