@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when an #include of engine/ or game/ breaks the order in tools/layers.txt.
+"""Fails when an #include of engine/ or game/ breaks the order in tools/layers.txt, or
+when the layer table of docs/architecture.md says otherwise than that file.
 
 Usage: check_layers.py [ROOT]   (ROOT: the source tree, default: this file's parent's parent)
 Prints one line per broken include, `file:line: rule`, and exits 1; exits 0 when none.
@@ -62,6 +63,27 @@ def unit_of(file, units):
     return best
 
 
+def table_problems(path, named):
+    """Where the table of docs/architecture.md says otherwise than tools/layers.txt."""
+    rows, inside = {}, False
+    for line in path.read_text().splitlines():
+        if line.startswith("| unit (lowest first)"):
+            inside = True
+        elif inside and line.startswith("|") and not line.startswith("|---"):
+            left, right = (cell.strip() for cell in line.strip("|").split("|"))
+            below = [] if right == "—" else sorted(right.split(", "))
+            for unit in left.split(", "):
+                rows[unit] = below
+        elif inside and not line.startswith("|"):
+            break
+    wanted = {unit: sorted(below) for unit, below in named.items()}
+    return [
+        f"{path}: the layer table says {unit}: {rows.get(unit)}, tools/layers.txt {wanted.get(unit)}"
+        for unit in sorted(set(rows) | set(wanted))
+        if rows.get(unit) != wanted.get(unit)
+    ]
+
+
 def shortened(reach, units):
     """`reach` as read in tools/layers.txt: every engine unit at once as engine/*."""
     engine = {u for u in units if u.startswith("engine/")}
@@ -74,6 +96,7 @@ def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parents[1])
     units, named, problems = read_rules(root / "tools" / "layers.txt")
     allowed = allowed_sets(units, named)
+    problems += table_problems(root / "docs" / "architecture.md", named)
     sources = sorted(
         p for top in ("engine", "game") for p in (root / top).rglob("*") if p.suffix in (".h", ".cpp")
     )
