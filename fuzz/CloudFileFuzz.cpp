@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/app/MainThread.h"
+#include "engine/platform/MainThread.h"
 #include "fuzz/FuzzScratch.h"
 #include "game/services/LocalGameService.h"
 

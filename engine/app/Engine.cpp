@@ -1,9 +1,9 @@
 #include "engine/app/Engine.h"
 
-#include "engine/app/MainThread.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/MainThread.h"
 #include "engine/pool/Pool.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderSystem.h"

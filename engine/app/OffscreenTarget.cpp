@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ OffscreenTarget::OffscreenTarget(int width, int height) {
 
 OffscreenTarget::~OffscreenTarget() {
     if (renderer) {
+        // Glyph pages are textures of this renderer too.
+        GlyphAtlas::Clear();
         RenderSystem::Detach();
         SDL_DestroyRenderer(renderer);
     }

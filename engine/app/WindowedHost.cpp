@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ WindowedHost::WindowedHost(Engine& engine, WindowSettings settings)
 
 WindowedHost::~WindowedHost() {
     if (renderer) {
+        // Glyph pages are textures of this renderer too.
+        GlyphAtlas::Clear();
         RenderSystem::Detach();
         SDL_DestroyRenderer(renderer);
     }

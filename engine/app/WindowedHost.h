@@ -17,7 +17,7 @@ union SDL_Event;
 namespace engine {
 
 struct WindowSettings {
-    std::string title = "Tramvale";
+    std::string title;  // the game names its window
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "engine/app/MainThread.h"
 #include "engine/log/Log.h"
+#include "engine/platform/MainThread.h"
 
 namespace engine {
 

@@ -16,6 +16,11 @@ std::optional<std::filesystem::path>& Current() {
     return folder;
 }
 
+std::string& AppName() {
+    static std::string name;
+    return name;
+}
+
 // The XDG rule: $XDG_DATA_HOME when set to an absolute path, else ~/.local/share; a
 // variable that is empty or relative is ignored, never taken as the root or the
 // working folder.
@@ -31,9 +36,14 @@ std::optional<std::filesystem::path> XdgDataHome() {
 }
 
 std::filesystem::path PlatformDefault() {
+    if (AppName().empty()) {
+        Log::Warning("No per-user data folder: no app name was given; using the working folder");
+        std::error_code gone;
+        return std::filesystem::current_path(gone);
+    }
 #if defined(__linux__)
     if (std::optional<std::filesystem::path> base = XdgDataHome()) {
-        std::filesystem::path folder = *base / "tramvale";
+        std::filesystem::path folder = *base / AppName();
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         if (!ec) return folder;
@@ -47,11 +57,12 @@ std::filesystem::path PlatformDefault() {
     std::error_code gone;
     return std::filesystem::current_path(gone);
 #else
-    char* pref = SDL_GetPrefPath("", "tramvale");
+    char* pref = SDL_GetPrefPath("", AppName().c_str());
     if (!pref) {
         Log::Warning(std::string("No per-user data folder: ") + SDL_GetError() +
                      "; using the working folder");
-        return std::filesystem::current_path();
+        std::error_code gone;
+        return std::filesystem::current_path(gone);
     }
     std::filesystem::path folder(pref);
     SDL_free(pref);
@@ -60,6 +71,10 @@ std::filesystem::path PlatformDefault() {
 }
 
 }  // namespace
+
+void DataFolder::SetAppName(std::string name) {
+    AppName() = std::move(name);
+}
 
 bool DataFolder::Set(const std::filesystem::path& folder, std::string& error) {
     std::error_code ec;

@@ -9,6 +9,8 @@ namespace engine {
 // else the platform's per-user data folder.
 class DataFolder {
 public:
+    // The name the platform's per-user folder goes by, given by the game at start-up.
+    static void SetAppName(std::string name);
     // Creates the folder if needed; false with `error` set when it cannot be made.
     static bool Set(const std::filesystem::path& folder, std::string& error);
     // The folder in use, choosing the platform default on first use.

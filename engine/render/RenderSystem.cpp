@@ -13,7 +13,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Texture.h"
-#include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 namespace {
@@ -65,7 +64,6 @@ void RenderSystem::Attach(SDL_Renderer* device) {
 
 void RenderSystem::Detach() {
     Texture::ClearCache();
-    GlyphAtlas::Clear();
     S().device = nullptr;
 }
 

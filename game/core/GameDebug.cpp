@@ -12,10 +12,11 @@ namespace game {
 namespace {
 
 #ifdef TRAMVALE_DEVELOPMENT
-bool enabled = true;
+constexpr bool kEnabledByDefault = true;
 #else
-bool enabled = false;
+constexpr bool kEnabledByDefault = false;
 #endif
+bool enabled = kEnabledByDefault;
 
 std::string RuntimeTypeName(const engine::Component& component) {
     const char* mangled = typeid(component).name();
@@ -42,6 +43,9 @@ bool GameDebug::Enabled() {
 }
 void GameDebug::SetEnabled(bool value) {
     enabled = value;
+}
+void GameDebug::Reset() {
+    enabled = kEnabledByDefault;
 }
 
 std::string GameDebug::WillNotWork(const engine::Component* script) {

@@ -15,6 +15,8 @@ class GameDebug {
 public:
     static bool Enabled();
     static void SetEnabled(bool value);
+    // Back to the build's default.
+    static void Reset();
 
     template <class Missing>
     static void ShowComponentNotFoundError(const engine::Component* script = nullptr) {
@@ -45,8 +47,5 @@ public:
     // "<b>" + the script's type name + " will not work.</b>", or empty without a script.
     static std::string WillNotWork(const engine::Component* script);
 };
-
-// The same reports under the name older components use.
-class ShowError : public GameDebug {};
 
 }  // namespace game

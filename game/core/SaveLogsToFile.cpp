@@ -7,7 +7,7 @@
 #include "engine/platform/SystemLog.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/SceneManager.h"
-#include "game/save/DataSaver.h"
+#include "game/core/DataSaver.h"
 
 namespace game {
 namespace {

@@ -6,15 +6,19 @@
 namespace game {
 
 // A scene manager reached through T::Instance(): the most recently created T. The
-// handle reads as none once that T is destroyed, so callers test it before use.
-template <class T>
-class Singleton : public engine::Component {
+// handle reads as none once that T is destroyed, so callers test it before use. A
+// manager that lower layers know by a narrower face derives through `Base`, a
+// singleton of its own, and is found under both.
+template <class T, class Base = engine::Component>
+class Singleton : public Base {
 public:
     static T* Instance() { return instance.Get(); }
-    static void SetInstance(T* value) { instance = value; }
 
     // Derived classes that override Awake call this first.
-    void Awake() override { instance = static_cast<T*>(this); }
+    void Awake() override {
+        Base::Awake();
+        instance = static_cast<T*>(this);
+    }
 
 private:
     static inline engine::ObjectRef<T> instance;

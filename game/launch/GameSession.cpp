@@ -27,6 +27,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameLayers.h"
 #include "game/core/SaveLogsToFile.h"
+#include "game/launch/GameStatics.h"
 #include "game/launch/InputRecorder.h"
 #include "game/launch/PlayBot.h"
 #include "game/launch/RunReport.h"
@@ -73,7 +74,7 @@ bool CheckStartScene(const LaunchOptions& options) {
     if (file.empty()) return true;
     std::string error;
     if (LevelFile::Load(file, error)) return true;
-    std::fprintf(stderr, "tramvale: %s\n", error.c_str());
+    GameSession::Refuse(error);
     return false;
 }
 
@@ -113,10 +114,7 @@ bool ShowUiScreen(const std::string& name, std::string& error) {
 int GameSession::DumpTracks(const LaunchOptions& options) {
     std::string error;
     std::optional<LevelData> level = LevelFile::Load(options.levelFile, error);
-    if (!level) {
-        std::fprintf(stderr, "tramvale: %s\n", error.c_str());
-        return 2;
-    }
+    if (!level) return Refuse(error);
     engine::Engine engine;
     {
         engine::AwakeBatch batch;
@@ -129,10 +127,8 @@ int GameSession::DumpTracks(const LaunchOptions& options) {
         tracks.push_back({{"id", id}, {"points", std::move(points)}});
     }
     if (!engine::TextFile::WriteStandardOutput(nlohmann::json{{"tracks", tracks}}.dump() + "\n",
-                                               error)) {
-        std::fprintf(stderr, "tramvale: --dump-tracks: %s\n", error.c_str());
-        return 2;
-    }
+                                               error))
+        return Refuse("--dump-tracks: " + error);
     return 0;
 }
 
@@ -142,32 +138,27 @@ int GameSession::DumpSave() {
     // Keys are whatever the file holds: bytes that are not UTF-8 are replaced.
     if (!dump ||
         !engine::TextFile::WriteStandardOutput(
-            dump->dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error)) {
-        std::fprintf(stderr, "tramvale: --dump-save: %s\n", error.c_str());
-        return 2;
-    }
+            dump->dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error))
+        return Refuse("--dump-save: " + error);
     return 0;
 }
 
 int GameSession::Run(const LaunchOptions& options) {
+    GameStatics::Reset();
     if (options.dumpTracks) return DumpTracks(options);
     std::string error;
-    if (!options.dataDir.empty() && !engine::DataFolder::Set(options.dataDir, error)) {
-        std::fprintf(stderr, "tramvale: --data-dir: %s\n", error.c_str());
-        return 2;
-    }
+    engine::DataFolder::SetAppName(kAppName);
+    if (!options.dataDir.empty() && !engine::DataFolder::Set(options.dataDir, error))
+        return Refuse("--data-dir: " + error);
     if (options.dumpSave) return DumpSave();
     SceneTable::UseLevelFile(options.levelFile);  // none given: the shipped level 1
-    if (!CheckStartScene(options)) return 2;
+    if (!CheckStartScene(options)) return kExitRefused;
     // A picture that could not be kept is refused before the run, not after it.
     std::filesystem::path shotFolder = std::filesystem::path(options.screenshotPath).parent_path();
     std::error_code unreadable;
     if (!options.screenshotPath.empty() && !shotFolder.empty() &&
-        !std::filesystem::is_directory(shotFolder, unreadable)) {
-        std::fprintf(stderr, "tramvale: --screenshot: %s: no such folder\n",
-                     shotFolder.string().c_str());
-        return 2;
-    }
+        !std::filesystem::is_directory(shotFolder, unreadable))
+        return Refuse("--screenshot: " + shotFolder.string() + ": no such folder");
     engine::Engine engine;
     engine::RenderSystem::SetHeadlessViewSize(
         {static_cast<float>(options.width), static_cast<float>(options.height)});
@@ -179,10 +170,7 @@ int GameSession::Run(const LaunchOptions& options) {
     std::optional<engine::InputScript> script;
     if (!options.inputPath.empty()) {
         script = engine::InputScript::Load(options.inputPath, error);
-        if (!script) {
-            std::fprintf(stderr, "tramvale: --input: %s\n", error.c_str());
-            return 2;
-        }
+        if (!script) return Refuse("--input: " + error);
         engine::Engine::OnReadInput().Subscribe(
             [&script] { script->PushDue(engine::Time::GameTime()); });
     }
@@ -191,23 +179,15 @@ int GameSession::Run(const LaunchOptions& options) {
     InputRecorder* recorder = nullptr;
     if (!options.recordPath.empty()) {
         recorder = &engine::SceneObject::Create("Recorder").AddComponent<InputRecorder>();
-        if (!recorder->Open(options.recordPath, error)) {
-            std::fprintf(stderr, "tramvale: --record: %s\n", error.c_str());
-            return 2;
-        }
+        if (!recorder->Open(options.recordPath, error)) return Refuse("--record: " + error);
     }
     RunTrace* trace = nullptr;
     if (!options.tracePath.empty()) {
         trace = &engine::SceneObject::Create("Trace").AddComponent<RunTrace>();
-        if (!trace->Open(options.tracePath, error)) {
-            std::fprintf(stderr, "tramvale: --trace: %s\n", error.c_str());
-            return 2;
-        }
+        if (!trace->Open(options.tracePath, error)) return Refuse("--trace: " + error);
     }
-    if (!options.uiScreen.empty() && !ShowUiScreen(options.uiScreen, error)) {
-        std::fprintf(stderr, "tramvale: --ui-screen: %s\n", error.c_str());
-        return 2;
-    }
+    if (!options.uiScreen.empty() && !ShowUiScreen(options.uiScreen, error))
+        return Refuse("--ui-screen: " + error);
     // Until the menus exist the game opens on the first level.
     engine::SceneManager::LoadScene(options.startScene.value_or(SceneLoader::kLevel1Index));
 
@@ -227,14 +207,13 @@ int GameSession::Run(const LaunchOptions& options) {
         }
     } else {
         engine::WindowSettings settings;
+        settings.title = kWindowTitle;
         settings.width = options.width;
         settings.height = options.height;
         settings.fullscreen = options.fullscreen;
         engine::WindowedHost host(engine, settings);
-        if (!host.Open(error)) {
-            std::fprintf(stderr, "tramvale: %s\n", error.c_str());
-            return 1;
-        }
+        // A window that cannot open is no bad request.
+        if (!host.Open(error)) return Refuse(error, 1);
         host.Run(StopCondition(options), [&screenshot] {
             if (screenshot.Due()) screenshot.Take();
         });
@@ -242,18 +221,9 @@ int GameSession::Run(const LaunchOptions& options) {
     }
     // Closing is the last trip to the background: what is kept on pause gets written.
     engine.SendApplicationPause(true);
-    if (!screenshot.error.empty()) {
-        std::fprintf(stderr, "tramvale: --screenshot: %s\n", screenshot.error.c_str());
-        return 2;
-    }
-    if (recorder && !recorder->Finish(error)) {
-        std::fprintf(stderr, "tramvale: --record: %s\n", error.c_str());
-        return 2;
-    }
-    if (trace && !trace->Finish(error)) {
-        std::fprintf(stderr, "tramvale: --trace: %s\n", error.c_str());
-        return 2;
-    }
+    if (!screenshot.error.empty()) return Refuse("--screenshot: " + screenshot.error);
+    if (recorder && !recorder->Finish(error)) return Refuse("--record: " + error);
+    if (trace && !trace->Finish(error)) return Refuse("--trace: " + error);
 
     if (options.dumpUi)
         for (const nlohmann::ordered_json& line : engine::UiSystem::Dump())
@@ -264,10 +234,8 @@ int GameSession::Run(const LaunchOptions& options) {
     if (firstPresented)
         report["firstFramePresentedMs"] =
             std::chrono::duration<double, std::milli>(firstPresented->time_since_epoch()).count();
-    if (!options.reportPath.empty() && !RunReport::Write(report, options.reportPath, error)) {
-        std::fprintf(stderr, "tramvale: --report: %s\n", error.c_str());
-        return 2;
-    }
+    if (!options.reportPath.empty() && !RunReport::Write(report, options.reportPath, error))
+        return Refuse("--report: " + error);
     return 0;
 }
 
@@ -276,11 +244,16 @@ int GameSession::Main(int argc, const char* const* argv) {
     std::signal(SIGPIPE, SIG_IGN);
     ParsedCommandLine parsed = ParseCommandLine(argc, argv);
     if (!parsed.options) {
-        std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
-        if (parsed.exitCode != 0) std::fputc('\n', stderr);
-        return parsed.exitCode;
+        if (parsed.exitCode != 0) return Refuse(parsed.output, parsed.exitCode);
+        std::fputs(parsed.output.c_str(), stdout);
+        return 0;
     }
     return Run(*parsed.options);
+}
+
+int GameSession::Refuse(std::string_view reason, int exitStatus) {
+    std::fprintf(stderr, "%s: %.*s\n", kAppName, static_cast<int>(reason.size()), reason.data());
+    return exitStatus;
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/launch/LaunchOptions.h"
 
 namespace game {
@@ -8,7 +10,14 @@ namespace game {
 // headless, and writes the report. Returns the process exit status.
 class GameSession {
 public:
+    // What the platform's per-user folder and every line on stderr go by.
+    static constexpr const char* kAppName = "tramvale";
+    static constexpr const char* kWindowTitle = "Tramvale";
+    static constexpr int kExitRefused = 2;
     static constexpr double kLongestHeadlessRun = 3600;
+
+    // The one way a run fails: "tramvale: <reason>" on stderr, and the exit status.
+    static int Refuse(std::string_view reason, int exitStatus = kExitRefused);
 
     static int Run(const LaunchOptions& options);
     // The whole command line: parse, then run. What main() calls.

@@ -8,7 +8,6 @@
 
 #include "game/launch/GameSession.h"
 #include "game/level/SceneLoader.h"
-#include "game/scenes/SceneTable.h"
 
 namespace game {
 namespace {
@@ -28,7 +27,7 @@ constexpr Pending kPending[] = {
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     LaunchOptions options;
-    CLI::App app{"Tramvale, a train-route puzzle game", "tramvale"};
+    CLI::App app{"Tramvale, a train-route puzzle game", GameSession::kAppName};
     // A plain flag, so that the rest of the line is checked before the version is told.
     bool version = false;
     app.add_flag("--version", version, "print the version and exit");
@@ -48,8 +47,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--fullscreen", options.fullscreen, "start fullscreen");
     app.add_option("--level-file", options.levelFile, "play a level file (in level 1's place)");
     int scene = 0, level = 0;
-    CLI::Option* sceneOption = app.add_option("--scene", scene, "start in scene N (0-33)");
-    CLI::Option* levelOption = app.add_option("--level", level, "start in level N (1-30)");
+    const std::string scenes = "0.." + std::to_string(SceneLoader::kLastSceneIndex);
+    const std::string levels = "1.." + std::to_string(SceneLoader::kLevelCount);
+    CLI::Option* sceneOption =
+        app.add_option("--scene", scene,
+                       "start in scene N (0-" + std::to_string(SceneLoader::kLastSceneIndex) + ")");
+    CLI::Option* levelOption = app.add_option(
+        "--level", level, "start in level N (1-" + std::to_string(SceneLoader::kLevelCount) + ")");
     bool tutorial = false, menu = false;
     CLI::Option* tutorialOption = app.add_flag("--tutorial", tutorial, "start in the tutorial");
     CLI::Option* menuOption = app.add_flag("--menu", menu, "start in the main menu");
@@ -89,17 +93,17 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         result.output = app.help();
         return result;
     } catch (const CLI::ParseError& e) {
-        result.exitCode = 2;
-        result.output = std::string("tramvale: ") + e.what() + " (see --help)";
+        result.exitCode = GameSession::kExitRefused;
+        result.output = std::string(e.what()) + " (see --help)";
         return result;
     }
     auto refuse = [&result](std::string reason) {
-        result.exitCode = 2;
-        result.output = "tramvale: " + std::move(reason);
+        result.exitCode = GameSession::kExitRefused;
+        result.output = std::move(reason);
         return result;
     };
     if (version) {
-        result.output = std::string("tramvale ") + TRAMVALE_VERSION + "\n";
+        result.output = std::string(GameSession::kAppName) + " " + TRAMVALE_VERSION + "\n";
         return result;
     }
     // An empty path would silently mean "none" (or, for the data folder, the player's own).
@@ -117,13 +121,13 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (starts > 1)
         return refuse("choose one of --scene, --level, --tutorial, --menu and --level-file");
     if (sceneOption->count()) {
-        if (scene < 0 || scene >= SceneLoader::FromLevelToScene(SceneTable::kLevelCount))
-            return refuse("--scene: " + std::to_string(scene) + " is outside 0..33");
+        if (scene < 0 || scene > SceneLoader::kLastSceneIndex)
+            return refuse("--scene: " + std::to_string(scene) + " is outside " + scenes);
         options.startScene = scene;
     }
     if (levelOption->count()) {
-        if (level < 1 || level > SceneTable::kLevelCount)
-            return refuse("--level: " + std::to_string(level) + " is outside 1..30");
+        if (level < 1 || level > SceneLoader::kLevelCount)
+            return refuse("--level: " + std::to_string(level) + " is outside " + levels);
         options.startScene = SceneLoader::FromLevelToScene(level - 1);
     }
     if (tutorial) options.startScene = SceneLoader::kTutorialIndex;

@@ -39,7 +39,7 @@ struct LaunchOptions {
 struct ParsedCommandLine {
     std::optional<LaunchOptions> options;  // none: exit with `exitCode` after printing `output`
     int exitCode = 0;
-    std::string output;  // help or version text (stdout), or a one-line reason (stderr)
+    std::string output;  // help or version text (stdout), or the reason it was refused
 };
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);

@@ -1,10 +1,10 @@
 #include "game/launch/SavesOpen.h"
 
+#include "game/audio/SettingsSave.h"
 #include "game/audio/SoundManager.h"
-#include "game/level/GameModeManager.h"
 #include "game/save/EndlessModeLevelSave.h"
+#include "game/save/GameModeSave.h"
 #include "game/save/SaveManager.h"
-#include "game/save/SettingsSave.h"
 #include "game/save/TimedModeLevelSave.h"
 #include "game/services/SDKManager.h"
 
@@ -13,10 +13,10 @@ namespace game {
 SavesOpen::SavesOpen(const std::string& cloudDir) {
     SDKManager::SetCloudFolder(cloudDir);
     SettingsSave::Init();
-    SaveManager::Initialize();
+    SaveManager::Initialize(SDKManager::OnCloudSaveFileLoaded());
     EndlessModeLevelSave::Initialize();
     TimedModeLevelSave::Initialize();
-    GameModeManager::Load();
+    GameModeSave::Init();
     // Until the menus exist, the start-up signs in as the menu would.
     SDKManager::InitializeGameService(SaveManager::LoadLocal("autoSignin", true));
 }

@@ -7,7 +7,7 @@
 
 #include "engine/math/Vec2.h"
 #include "game/passengers/ColorType.h"
-#include "game/passengers/VerticalDirection.h"
+#include "game/track/VerticalDirection.h"
 
 namespace game {
 

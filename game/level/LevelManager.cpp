@@ -1,12 +1,11 @@
 #include "game/level/LevelManager.h"
 
 #include "engine/time/Time.h"
+#include "game/core/GamePauseManager.h"
 #include "game/level/GameModeManager.h"
-#include "game/level/GamePauseManager.h"
-#include "game/level/SceneLoader.h"
 #include "game/level/TimedModeLevelTimer.h"
 #include "game/level/TimedModeProgressManager.h"
-#include "game/save/SaveManager.h"
+#include "game/routes/InputManager.h"
 #include "game/vehicles/Vehicle.h"
 
 namespace game {
@@ -19,37 +18,40 @@ void LevelManager::Start() {
         progress->OnGoalReached.Subscribe(*this, [this] { LevelGoalReached(); });
     if (TimedModeLevelTimer* timer = TimedModeLevelTimer::Instance())
         timer->OnAllottedTimeOver.Subscribe(*this, [this] { Timeout(); });
-    // The level list opens on the level last started (0 for the tutorial).
-    SaveManager::SaveLocal(kLastPlayedLevelCode, SceneLoader::CurrentLevelIndex() + 1);
+    OnPassengerBoarded.Subscribe(*this, [] { TimedModeProgressManager::PassengerBoarded(); });
 }
 
 void LevelManager::OnDestroy() {
     GamePauseManager::ResetEvents();
 }
 
+void LevelManager::ResetPersistentEvents() {
+    onLevelOverPersistent.Clear();
+}
+
 void LevelManager::LevelOver(LevelResult levelResult) {
     LevelResult delivered = GameModeManager::CurrentGameMode() == GameMode::Endless
                                 ? LevelResult::Success
                                 : levelResult;
-    levelActive = false;
-    result = delivered;
-    OnLevelOver.Raise(delivered);
+    End(delivered);
     onLevelOverPersistent.Raise(delivered);
 }
 
 void LevelManager::LevelGoalReached() {
-    if (levelActive) LevelOver(LevelResult::Success);
+    if (LevelActive()) LevelOver(LevelResult::Success);
 }
 
+// A crash also takes the pointer from the player.
 void LevelManager::VehicleCrashed(Vehicle& crashedVehicle) {
-    if (!levelActive) return;
+    if (!LevelActive()) return;
+    if (InputManager* input = InputManager::Instance()) input->SetReceiveInput(false);
     OnAnyVehicleCrashed.Raise(&crashedVehicle);
     LevelOver(LevelResult::Crashed);
 }
 
 // Out of time: won with at least one star (60 % of the goal), else lost.
 void LevelManager::Timeout() {
-    if (!levelActive) return;
+    if (!LevelActive()) return;
     TimedModeProgressManager* progress = TimedModeProgressManager::Instance();
     LevelOver(progress && progress->StarCount() > 0 ? LevelResult::Success : LevelResult::Timeout);
 }

@@ -1,34 +1,24 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Event.h"
+#include "game/core/LevelState.h"
 #include "game/core/Singleton.h"
-#include "game/level/LevelResult.h"
 
 namespace game {
 
 class Vehicle;
 
-// One attempt at a level: whether it is still being played, and the one place where
-// the goal, a crash or the end of time become the level's end.
-class LevelManager : public Singleton<LevelManager> {
+// One attempt at a level: the one place where the goal, a crash or the end of time
+// become the level's end. Lower layers see it as the LevelState.
+class LevelManager : public Singleton<LevelManager, LevelState> {
 public:
-    static constexpr const char* kLastPlayedLevelCode = "lastPlayedLevel";
-
-    bool LevelActive() const { return levelActive; }
-    // The result delivered by LevelOver, none while the level runs.
-    std::optional<LevelResult> Result() const { return result; }
-
     // Only the first crash of a level is reported.
     void VehicleCrashed(Vehicle& crashedVehicle);
-    // The player is leaving: nothing may end the level any more.
-    void LeavingLevel() { levelActive = false; }
 
     engine::Event<Vehicle*> OnAnyVehicleCrashed;
-    engine::Event<LevelResult> OnLevelOver;
     // Outlives every level, for listeners that do too.
     static engine::Event<LevelResult>& OnLevelOverPersistent() { return onLevelOverPersistent; }
+    static void ResetPersistentEvents();
 
     void Start() override;
     void OnDestroy() override;
@@ -41,8 +31,6 @@ private:
     void LevelGoalReached();
     void Timeout();
 
-    bool levelActive = true;
-    std::optional<LevelResult> result;
     static inline engine::Event<LevelResult> onLevelOverPersistent;
 };
 

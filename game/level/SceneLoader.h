@@ -8,10 +8,13 @@ namespace game {
 // A level's index is its scene's index minus 4 (level 1 is index 0).
 class SceneLoader {
 public:
+    // The numbered levels: the scenes, the records and the command line all count these.
+    static constexpr int kLevelCount = 30;
     static constexpr int kLogoSceneIndex = 1;
     static constexpr int kMainMenuIndex = 2;
     static constexpr int kTutorialIndex = 3;
     static constexpr int kLevel1Index = 4;
+    static constexpr int kLastSceneIndex = kLevel1Index + kLevelCount - 1;
 
     static int TotalScenes();
     static int TotalLevels() { return TotalScenes() - kLevel1Index; }
@@ -32,6 +35,7 @@ public:
     static void LoadSceneAdditiveAsync(int sceneIndex);
 
     static engine::Event<int>& OnLevelLoaded() { return onLevelLoaded; }
+    static void Reset() { onLevelLoaded.Clear(); }
 
 private:
     static inline engine::Event<int> onLevelLoaded;

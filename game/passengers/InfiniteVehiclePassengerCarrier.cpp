@@ -1,6 +1,6 @@
 #include "game/passengers/InfiniteVehiclePassengerCarrier.h"
 
-#include "game/level/LevelManager.h"
+#include "game/core/LevelState.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ void InfiniteVehiclePassengerCarrier::Init(GameColorType* color) {
 
 // The first carriage keeps taking passengers for as long as the level runs.
 void InfiniteVehiclePassengerCarrier::Deactivate() {
-    LevelManager* level = LevelManager::Instance();
+    LevelState* level = LevelState::Instance();
     if (!AllowPassenger || (level && !level->LevelActive())) VehiclePassengerCarrier::Deactivate();
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Component.h"
 #include "game/core/Range.h"
-#include "game/passengers/VerticalDirection.h"
 #include "game/track/Direction.h"
+#include "game/track/VerticalDirection.h"
 
 namespace game {
 

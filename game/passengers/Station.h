@@ -16,9 +16,9 @@
 #include "game/passengers/ColorType.h"
 #include "game/passengers/StationEdgeCollider.h"
 #include "game/passengers/StationPassengerSpawner.h"
-#include "game/passengers/VerticalDirection.h"
 #include "game/track/Direction.h"
 #include "game/track/Path.h"
+#include "game/track/VerticalDirection.h"
 
 namespace engine {
 class EdgeCollider2D;

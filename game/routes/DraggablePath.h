@@ -6,10 +6,10 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Template.h"
 #include "game/core/ISpawnable.h"
+#include "game/core/PerformantList.h"
 #include "game/routes/DraggablePathLineDrawer.h"
 #include "game/routes/DraggablePathUpdate.h"
-#include "game/routes/PathDrawerData.h"
-#include "game/track/PerformantList.h"
+#include "game/track/PathDrawerData.h"
 
 namespace game {
 

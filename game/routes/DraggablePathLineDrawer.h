@@ -6,9 +6,9 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/Template.h"
-#include "game/routes/PathDrawerData.h"
+#include "game/core/PerformantList.h"
+#include "game/track/PathDrawerData.h"
 #include "game/track/PathLineDrawer.h"
-#include "game/track/PerformantList.h"
 
 namespace game {
 

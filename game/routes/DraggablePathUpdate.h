@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/routes/PathDrawerData.h"
-#include "game/track/PerformantList.h"
+#include "game/core/PerformantList.h"
+#include "game/track/PathDrawerData.h"
 
 namespace game {
 

@@ -8,14 +8,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "game/level/GamePauseManager.h"
-#include "game/level/LevelManager.h"
+#include "game/core/GamePauseManager.h"
+#include "game/vehicles/ITappable.h"
 
 namespace game {
 
 void InputManager::Start() {
-    if (LevelManager* level = LevelManager::Instance())
-        level->OnAnyVehicleCrashed.Subscribe(*this, [this](Vehicle*) { receiveInput = false; });
     GamePauseManager::OnGamePaused().Subscribe(*this, [this] { receiveInput = false; });
     GamePauseManager::OnGameUnpaused().Subscribe(*this, [this] { receiveInput = true; });
     OnTapDown.Subscribe(*this, [this](engine::Vec2) { SendTapDownToNearestVehicle(); });

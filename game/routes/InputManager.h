@@ -10,16 +10,10 @@ namespace game {
 class Vehicle;
 
 // The one place a level reads the player's pointer. A touch goes to the nearest
-// touchable vehicle; input is off while paused and after any crash.
+// touchable vehicle; input is off while paused and after any crash (the level
+// manager switches it off).
 class InputManager : public Singleton<InputManager> {
 public:
-    // Anything the player can touch.
-    class ITappable {
-    public:
-        virtual ~ITappable() = default;
-        virtual void OnTapDown() = 0;
-    };
-
     float vehicleTapRadius = 1;
     float pathSnapRadius = 1;
 

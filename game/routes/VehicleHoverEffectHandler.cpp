@@ -1,7 +1,7 @@
 #include "game/routes/VehicleHoverEffectHandler.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/effects/EndPointAnimator.h"
+#include "game/routes/EndPointAnimator.h"
 #include "game/routes/PathConnector.h"
 #include "game/routes/VehiclePathConnectorHandler.h"
 #include "game/track/Path.h"

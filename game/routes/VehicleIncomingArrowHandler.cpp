@@ -1,8 +1,8 @@
 #include "game/routes/VehicleIncomingArrowHandler.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/effects/EndPointAnimator.h"
-#include "game/level/LevelManager.h"
+#include "game/core/LevelState.h"
+#include "game/routes/EndPointAnimator.h"
 #include "game/track/Path.h"
 #include "game/track/PathEndPoints.h"
 #include "game/vehicles/IPathFollower.h"
@@ -49,7 +49,7 @@ void VehicleIncomingArrowHandler::PhysicsStep() {
 }
 
 void VehicleIncomingArrowHandler::Play() {
-    LevelManager* level = LevelManager::Instance();
+    LevelState* level = LevelState::Instance();
     if (level && !level->LevelActive()) return;
     Vehicle* v = vehicle.Get();
     Path* track = v ? v->CurrentPath() : nullptr;

@@ -3,8 +3,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/core/BasicSpawner.h"
 #include "game/core/GameDebug.h"
+#include "game/core/LevelState.h"
 #include "game/core/SpawnManager.h"
-#include "game/level/LevelManager.h"
 #include "game/routes/DragMarker.h"
 #include "game/routes/PathConnector.h"
 #include "game/track/OptimizedPath.h"
@@ -21,7 +21,7 @@ void VehiclePathConnectorHandler::Start() {
     pathQueue = Object().GetComponent<VehiclePathQueue>();
     auto* input = Object().GetComponent<VehicleInputHandler>();
     auto* endWatcher = Object().GetComponent<VehicleReachedEndPoint>();
-    if (LevelManager* level = LevelManager::Instance())
+    if (LevelState* level = LevelState::Instance())
         level->OnLevelOver.Subscribe(*this, [this](LevelResult) {
             active = false;
             DeleteLastPathConnector();

@@ -6,7 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/SaveDatabase.h"
-#include "game/services/GameService.h"
+#include "game/save/CloudSave.h"
 
 namespace game {
 namespace {

@@ -28,8 +28,8 @@ int EndlessModeLevelSave::GetScoreForCurrentLevel() {
 }
 
 void EndlessModeLevelSave::Load() {
-    levelScore.assign(LevelSaveCode::kCount, 0);
-    for (int i = 0; i < LevelSaveCode::kCount; ++i)
+    levelScore.assign(SceneLoader::kLevelCount, 0);
+    for (int i = 0; i < SceneLoader::kLevelCount; ++i)
         levelScore[static_cast<size_t>(i)] =
             SaveManager::Load(LevelSaveCode::GetSaveCodeForEndlessMode(i), MergePolicy::Highest);
     Recount();

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "game/level/GameMode.h"
+#include "game/core/GameMode.h"
 
 namespace game {
 
-// The cloud key of a level's record: "level1" … "level30", "Endless-level1" … in the endless mode.
+// The cloud key of a level's record: "level1" … "level30", "Endless-level1" … in the
+// endless mode, one for each of SceneLoader::kLevelCount levels.
 class LevelSaveCode {
 public:
-    static constexpr int kCount = 30;
     static std::string GetSaveCode(int levelIndex, GameMode mode);
     static std::string GetSaveCode(int levelIndex);
     static std::string GetSaveCodeForTimedMode(int levelIndex);

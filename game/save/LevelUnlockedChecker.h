@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/GameMode.h"
+#include "game/core/GameMode.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/storage/SaveDatabase.h"
+#include "game/level/SceneLoader.h"
 #include "game/save/LevelSaveCode.h"
-#include "game/services/SDKManager.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,6 +15,7 @@ namespace {
 struct State {
     bool opened = false;
     std::unique_ptr<engine::SaveDatabase> database;
+    CloudSave* cloud = nullptr;
     std::map<std::string, std::unique_ptr<CloudInteger>> intStorage;
 };
 
@@ -43,12 +44,16 @@ CloudInteger& SaveManager::Entry(const std::string& key, MergePolicy type) {
     return *entry;
 }
 
-void SaveManager::Initialize() {
-    SDKManager::OnCloudSaveFileLoaded().Subscribe([] { onCloudSaveFileLoaded.Raise(); });
+void SaveManager::Initialize(engine::Event<>& cloudLoads) {
+    cloudLoads.Subscribe([] { onCloudSaveFileLoaded.Raise(); });
+}
+
+void SaveManager::UseCloud(CloudSave* cloud) {
+    S().cloud = cloud;
 }
 
 void SaveManager::SaveToCloud() {
-    GameService* service = SDKManager::Service();
+    CloudSave* service = S().cloud;
     engine::SaveDatabase* database = Database();
     if (!service || !service->SignedIn() || !database) return;
     CloudValues values;
@@ -67,7 +72,7 @@ void SaveManager::SaveToCloud() {
 // holds), all in one transaction: a cloud file may hold any number of others.
 void SaveManager::MergeCloudValues(const CloudValues& values) {
     std::vector<std::string> known;
-    for (int i = 0; i < LevelSaveCode::kCount; ++i)
+    for (int i = 0; i < SceneLoader::kLevelCount; ++i)
         for (GameMode mode : {GameMode::Timed, GameMode::Endless})
             known.push_back(LevelSaveCode::GetSaveCode(i, mode));
     for (const auto& [key, entry] : S().intStorage) known.push_back(key);
@@ -162,6 +167,7 @@ void SaveManager::Reset() {
     S().intStorage.clear();
     S().database.reset();
     S().opened = false;
+    S().cloud = nullptr;
     onCloudSaveFileLoaded.Clear();
 }
 

@@ -9,10 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Event.h"
-#include "game/level/GameMode.h"
+#include "game/core/GameMode.h"
 #include "game/save/CloudInteger.h"
+#include "game/save/CloudSave.h"
 #include "game/save/SettingsSaveClass.h"
-#include "game/services/GameService.h"
 
 namespace engine {
 class SaveDatabase;
@@ -24,8 +24,11 @@ namespace game {
 // both kept in "save.db" in the data folder, opened on first use.
 class SaveManager {
 public:
-    // Relays the game service's cloud loads as this store's OnCloudSaveFileLoaded.
-    static void Initialize();
+    // Relays `cloudLoads`, the game service's cloud loads, as this store's
+    // OnCloudSaveFileLoaded.
+    static void Initialize(engine::Event<>& cloudLoads);
+    // The cloud the integers go up to; none (the default) keeps them on the device.
+    static void UseCloud(CloudSave* cloud);
     static void Save(const std::string& key, int value, MergePolicy type = MergePolicy::Highest,
                      bool autoSaveToCloud = true);
     static int Load(const std::string& key, MergePolicy type = MergePolicy::Highest);

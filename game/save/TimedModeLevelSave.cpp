@@ -32,8 +32,8 @@ void TimedModeLevelSave::SetHasPlayedTutorial(bool played) {
 }
 
 void TimedModeLevelSave::Load() {
-    starCount.assign(LevelSaveCode::kCount, 0);
-    for (int i = 0; i < LevelSaveCode::kCount; ++i)
+    starCount.assign(SceneLoader::kLevelCount, 0);
+    for (int i = 0; i < SceneLoader::kLevelCount; ++i)
         starCount[static_cast<size_t>(i)] =
             SaveManager::Load(LevelSaveCode::GetSaveCodeForTimedMode(i), MergePolicy::Highest);
     Recount();
@@ -67,6 +67,8 @@ void TimedModeLevelSave::Reset() {
 void TimedModeLevelSave::Start() {
     if (LevelManager* manager = LevelManager::Instance())
         manager->OnLevelOver.Subscribe(*this, [this](LevelResult r) { LevelOver(r); });
+    // The level list opens on the level last started (0 for the tutorial).
+    SaveManager::SaveLocal(kLastPlayedLevelCode, SceneLoader::CurrentLevelIndex() + 1);
     Initialize();
 }
 

@@ -4,15 +4,17 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "game/level/LevelResult.h"
+#include "game/core/LevelResult.h"
 
 namespace game {
 
 // The best star count of every level in the timed mode. The table is shared by the
-// whole run; the component in each level scene records a won level.
+// whole run; the component in each level scene records a won level, and every level
+// start as the last played.
 class TimedModeLevelSave : public engine::Component {
 public:
     static constexpr const char* TUTORIAL_ID = "tutorial";
+    static constexpr const char* kLastPlayedLevelCode = "lastPlayedLevel";
 
     static void Initialize();
     static int GetStarsArrayLength() { return static_cast<int>(starCount.size()); }

@@ -28,7 +28,7 @@ std::filesystem::path SceneTable::LevelFileOf(int sceneIndex) {
     if (sceneIndex == SceneLoader::kTutorialIndex)
         return engine::AssetFolder::Of("levels/tutorial.json");
     int level = SceneLoader::FromSceneToLevel(sceneIndex) + 1;
-    if (level < 1 || level > kLevelCount) return {};
+    if (level < 1 || level > SceneLoader::kLevelCount) return {};
     if (level == 1 && !LevelOneOverride().empty()) return LevelOneOverride();
     return engine::AssetFolder::Of("levels/" + LevelName(level) + ".json");
 }
@@ -47,7 +47,7 @@ void SceneTable::RegisterAll() {
         LevelSceneBuilder::BuildFromFile(LevelFileOf(scene.BuildIndex()));
     };
     engine::SceneManager::Register(SceneLoader::kTutorialIndex, "Tutorial", level);
-    for (int n = 1; n <= kLevelCount; ++n)
+    for (int n = 1; n <= SceneLoader::kLevelCount; ++n)
         engine::SceneManager::Register(SceneLoader::FromLevelToScene(n - 1),
                                        "Level" + LevelName(n).substr(5), level);
 }

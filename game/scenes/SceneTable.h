@@ -8,7 +8,6 @@ namespace game {
 // level scene made from its file in assets/levels.
 struct SceneTable {
     static constexpr int kPreload = 0;
-    static constexpr int kLevelCount = 30;
 
     // Registers every scene with the scene manager under its build index.
     static void RegisterAll();

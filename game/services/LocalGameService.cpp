@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/MainThread.h"
+#include "engine/platform/MainThread.h"
 #include "engine/log/Log.h"
 #include "engine/storage/TextFile.h"
 

@@ -15,6 +15,7 @@ void SDKManager::InitializeGameService(bool autoSignIn) {
     if (service) return;
     service = std::make_unique<LocalGameService>(
         cloudFolder.empty() ? engine::DataFolder::Path() / "cloud" : cloudFolder);
+    SaveManager::UseCloud(service.get());
     service->OnSignedInChanged.Subscribe(
         [](bool signedIn) { onSignedInStatusChange.Raise(signedIn); });
     // Whatever the load's success, the records reload from what the device now holds;
@@ -34,6 +35,7 @@ void SDKManager::InitializeGameService(bool autoSignIn) {
 }
 
 void SDKManager::Reset() {
+    if (service) SaveManager::UseCloud(nullptr);
     service.reset();
     cloudFolder.clear();
     onSignedInStatusChange.Clear();

@@ -3,10 +3,10 @@
 #include "engine/curve/BezierSpline.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameLayers.h"
+#include "game/core/SortingLayers.h"
 #include "game/routes/ConnectorPath.h"
 #include "game/routes/DragMarker.h"
 #include "game/routes/DraggablePath.h"
@@ -54,7 +54,7 @@ const engine::Template<ConnectorPath>& RouteTemplates::ConnectorTrack() {
             auto& line = root.AddComponent<engine::LineRenderer>();
             line.width = 0.5f;
             line.SetColor({1, 1, 1, 0});  // clear until the connection gives it its look
-            line.sortingLayer = engine::SortingLayers::Tracks;
+            line.sortingLayer = SortingLayers::Tracks;
             line.sortingOrder = 5;
             auto& performant = root.AddComponent<PerformantLineRenderer>();
             performant.Initialise(1000);
@@ -70,7 +70,7 @@ const engine::Template<DragMarker>& RouteTemplates::Marker() {
         auto& sprite = root.AddComponent<engine::SpriteRenderer>();
         sprite.art = "drag_marker";
         sprite.size = {0.6f, 0.6f};
-        sprite.sortingLayer = engine::SortingLayers::Effects;
+        sprite.sortingLayer = SortingLayers::Effects;
         sprite.sortingOrder = 5;
         root.AddComponent<DragMarker>();
     });
@@ -82,7 +82,7 @@ const engine::Template<PathLineDrawer>& RouteTemplates::LineDrawer() {
         "PathLineDrawer", [](engine::SceneObject& root) {
             auto& line = root.AddComponent<engine::LineRenderer>();
             line.width = kRouteLineWidth;
-            line.sortingLayer = engine::SortingLayers::Effects;
+            line.sortingLayer = SortingLayers::Effects;
             root.AddComponent<PerformantLineRenderer>();
             root.AddComponent<PathLineDrawer>();
         });

@@ -2,11 +2,11 @@
 
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameLayers.h"
 #include "game/core/PooledObject.h"
+#include "game/core/SortingLayers.h"
 #include "game/passengers/MoveToTarget.h"
 #include "game/passengers/Passenger.h"
 #include "game/passengers/Station.h"
@@ -29,7 +29,7 @@ const engine::Template<Passenger>& StationTemplates::PassengerOf() {
         auto& sprite = root.AddComponent<engine::SpriteRenderer>();
         sprite.art = "passenger";
         sprite.size = {kPassengerSize, kPassengerSize};
-        sprite.sortingLayer = engine::SortingLayers::Stations;
+        sprite.sortingLayer = SortingLayers::Stations;
         auto& collider = root.AddComponent<engine::CircleCollider2D>();
         collider.radius = kPassengerSize * 0.4f;
         collider.isTrigger = true;
@@ -37,13 +37,13 @@ const engine::Template<Passenger>& StationTemplates::PassengerOf() {
         engine::SceneObject& mark = engine::SceneObject::Create("Symbol", &root);
         auto& symbol = mark.AddComponent<engine::SpriteRenderer>();
         symbol.size = {kPassengerSize * 0.45f, kPassengerSize * 0.45f};
-        symbol.sortingLayer = engine::SortingLayers::Stations;
+        symbol.sortingLayer = SortingLayers::Stations;
         symbol.sortingOrder = 1;
         auto& p = root.AddComponent<Passenger>();
         p.sprite = &sprite;
         p.symbol = &symbol;
-        p.OnStationLayer = engine::SortingLayers::Stations;
-        p.OnBoardLayer = engine::SortingLayers::Effects;
+        p.OnStationLayer = SortingLayers::Stations;
+        p.OnBoardLayer = SortingLayers::Effects;
     });
     return passenger;
 }
@@ -59,7 +59,7 @@ const engine::Template<engine::SceneObject>& StationTemplates::Debris() {
             particles.speed = 2.5f;
             particles.startSize = 0.3f;
             particles.endSize = 0.1f;
-            particles.sortingLayer = engine::SortingLayers::Effects;
+            particles.sortingLayer = SortingLayers::Effects;
         });
     return debris;
 }

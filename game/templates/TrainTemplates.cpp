@@ -7,10 +7,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameLayers.h"
+#include "game/core/SortingLayers.h"
 #include "game/passengers/GameColorType.h"
 #include "game/passengers/VehiclePassengerCarrier.h"
 #include "game/routes/VehicleExitEffectHandler.h"
@@ -51,13 +51,13 @@ void AddVehiclePart(engine::SceneObject& part, float length, const char* art, Co
     body.art = art;
     body.size = {length, TrainTemplates::kWidth};
     body.tint = ColorOf(color);
-    body.sortingLayer = engine::SortingLayers::Vehicles;
+    body.sortingLayer = SortingLayers::Vehicles;
     engine::SceneObject& symbol = engine::SceneObject::Create("Symbol", &part);
     symbol.transform.SetLocalPosition({-length * 0.12f, 0, 0});
     auto& mark = symbol.AddComponent<engine::SpriteRenderer>();
     mark.art = std::string(SymbolArtOf(color));
     mark.size = {TrainTemplates::kWidth * 0.55f, TrainTemplates::kWidth * 0.55f};
-    mark.sortingLayer = engine::SortingLayers::Vehicles;
+    mark.sortingLayer = SortingLayers::Vehicles;
     mark.sortingOrder = 1;
     part.AddComponent<TrainPartLayerChanger>().renderers = {&body, &mark};
     part.AddComponent<TrainCollision>().collider = &box;

@@ -1,7 +1,7 @@
 #include "game/track/DottedLine.h"
 
-#include "engine/render/SortingLayers.h"
 #include "engine/scene/SceneObject.h"
+#include "game/core/SortingLayers.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ engine::SceneObject& DottedLine::Dot(size_t index) {
         dot.transform.SetLocalScale({Size, Size, 1});
         auto& sprite = dot.AddComponent<engine::SpriteRenderer>();
         sprite.art = DotSprite;
-        sprite.sortingLayer = engine::SortingLayers::Effects;
+        sprite.sortingLayer = SortingLayers::Effects;
         sprite.sortingOrder = SortingOrder;
         dots.push_back(&dot);
     }

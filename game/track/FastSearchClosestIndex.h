@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vec3.h"
-#include "game/track/PerformantList.h"
+#include "game/core/PerformantList.h"
 
 namespace game {
 

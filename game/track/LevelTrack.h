@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "game/passengers/VerticalDirection.h"
+#include "game/track/VerticalDirection.h"
 
 namespace game {
 

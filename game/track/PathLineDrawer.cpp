@@ -1,15 +1,14 @@
 #include "game/track/PathLineDrawer.h"
 
-#include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "game/core/GameDebug.h"
 
 namespace game {
 
 void PathLineDrawer::Awake() {
     line = Object().GetComponent<PerformantLineRenderer>();
     if (!line) {
-        engine::Log::Error("'" + Object().Name() +
-                           "' has no line renderer; PathLineDrawer deactivates itself");
+        GameDebug::ShowComponentNotFoundError<PerformantLineRenderer>(this);
         SetEnabled(false);
         return;
     }

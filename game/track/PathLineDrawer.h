@@ -7,9 +7,9 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Component.h"
 #include "game/core/ISpawnable.h"
-#include "game/routes/PathDrawerData.h"
+#include "game/core/PerformantList.h"
+#include "game/track/PathDrawerData.h"
 #include "game/track/PerformantLineRenderer.h"
-#include "game/track/PerformantList.h"
 
 namespace game {
 

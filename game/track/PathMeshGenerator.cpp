@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/curve/BezierPath.h"
-#include "engine/render/SortingLayers.h"
+#include "game/core/SortingLayers.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ void PathMeshGenerator::PrepareHolder() {
     holder.transform.SetLocalScale(Vec3::One());
     renderer = holder.GetComponent<engine::MeshRenderer>();
     if (!renderer) renderer = &holder.AddComponent<engine::MeshRenderer>();
-    renderer->sortingLayer = engine::SortingLayers::Tracks;
+    renderer->sortingLayer = SortingLayers::Tracks;
     renderer->sortingOrder = SortingOrder;
     if (!mesh) mesh = std::make_shared<engine::Mesh>();
     renderer->mesh = mesh;

@@ -3,7 +3,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/SceneObject.h"
-#include "game/track/PerformantList.h"
+#include "game/core/PerformantList.h"
 
 namespace game {
 
@@ -25,6 +25,7 @@ public:
     int CurrentIndex() const { return currentIndex; }
     // The reach becomes the distance covered in 0.1 s at that speed.
     static void UpdateMinDistance(float speed) { SqrMinDistance = speed * speed / 100; }
+    static void ResetMinDistance() { SqrMinDistance = kDefaultMinDistance * kDefaultMinDistance; }
 
     // Steps past every point already reached, then points at the next one.
     engine::Vec3 Forward();

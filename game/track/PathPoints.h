@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/math/Vec3.h"
-#include "game/track/PerformantList.h"
+#include "game/core/PerformantList.h"
 
 namespace game {
 

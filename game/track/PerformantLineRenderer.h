@@ -4,7 +4,7 @@
 #include "engine/math/Vec3.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Component.h"
-#include "game/track/PerformantList.h"
+#include "game/core/PerformantList.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/vehicles/NonControllableVehicleAutoStop.h"
 
-#include "game/level/LevelManager.h"
+#include "game/core/LevelState.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void NonControllableVehicleAutoStop::Start() {
 }
 
 void NonControllableVehicleAutoStop::AddDeactivateEvents() {
-    if (LevelManager* level = LevelManager::Instance())
+    if (LevelState* level = LevelState::Instance())
         level->OnLevelOver.Subscribe(*this, [this](LevelResult) { Active = true; });
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameDebug.h"
+#include "game/core/LevelState.h"
 #include "game/core/RotationHelper.h"
 #include "game/track/Path.h"
 #include "game/track/PathPoints.h"
@@ -89,6 +90,11 @@ void Train::StopMoving() {
 void Train::UpdateCarriageCount(int count) {
     carriageSettings.CarriageCount = count;
     if (carriageManager && !Started()) carriageManager->UpdateSettings(carriageSettings);
+}
+
+bool Train::LevelActive() const {
+    LevelState* level = LevelState::Instance();
+    return !level || level->LevelActive();
 }
 
 // The engine jumps back to the start of the same track, facing its way of travel.

@@ -34,9 +34,8 @@ public:
     TrainCarriageManager* CarriageManager() const { return carriageManager.get(); }
     VehicleMovement* FrontCarriage() const { return movement; }
     engine::SceneObject* EngineObject() const;
-    // Loop-backs stop once the level is over; without a level manager in the scene
-    // (it comes with the level flow) the level never ends.
-    bool LevelActive() const { return true; }
+    // Loop-backs stop once the level is over; a scene without a level never ends.
+    bool LevelActive() const;
 
     engine::Event<> OnCarriageManagerInitialized;
     engine::Event<> OnCarriageAdded;

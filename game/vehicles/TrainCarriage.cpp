@@ -2,8 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameDebug.h"
-#include "game/level/LevelManager.h"
-#include "game/level/TimedModeProgressManager.h"
+#include "game/core/LevelState.h"
 #include "game/passengers/GameColorType.h"
 #include "game/passengers/VehiclePassengerCarrier.h"
 #include "game/vehicles/VehicleMovement.h"
@@ -17,7 +16,7 @@ void TrainCarriage::Awake() {
 }
 
 void TrainCarriage::Start() {
-    if (LevelManager* level = LevelManager::Instance())
+    if (LevelState* level = LevelState::Instance())
         level->OnLevelOver.Subscribe(*this, [this](LevelResult) { StopPassengerEntry(); });
 }
 
@@ -33,8 +32,9 @@ void TrainCarriage::StartTakingPassengers() {
         Object().Parent() ? Object().Parent()->GetComponentInParent<GameColorType>() : nullptr;
     if (!movement || !color || !carrier) return;
     if (!subscribed) {
-        carrier->OnPassengerBoarded.Subscribe(
-            *this, [](Passenger*) { TimedModeProgressManager::PassengerBoarded(); });
+        carrier->OnPassengerBoarded.Subscribe(*this, [](Passenger*) {
+            if (LevelState* level = LevelState::Instance()) level->OnPassengerBoarded.Raise();
+        });
         carrier->OnCarrierFull.Subscribe(*this, [this] { OnCarriageFull.Raise(this); });
         subscribed = true;
     }

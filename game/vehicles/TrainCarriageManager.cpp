@@ -57,7 +57,6 @@ void TrainCarriageManager::SetProperties(TrainCarriage& carriage) {
 }
 
 void TrainCarriageManager::ManageLoopBack() {
-    if (!train.LevelActive()) return;
     for (TrainCarriage* carriage : carriageList) {
         if (!carriage->Movement()) continue;
         carriage->Movement()->OnNormalPathCompleted.Subscribe(
@@ -67,6 +66,7 @@ void TrainCarriageManager::ManageLoopBack() {
 
 // Each carriage reappears behind the part ahead of it, which has looped already.
 void TrainCarriageManager::PlaceCorrectlyAfterLoop(TrainCarriage& carriage) {
+    if (!train.LevelActive()) return;
     int index = carriage.CarriageIndex;
     engine::SceneObject* reference =
         index == 0 ? train.EngineObject() : &carriageList[static_cast<size_t>(index - 1)]->Object();

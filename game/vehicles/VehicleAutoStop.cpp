@@ -1,7 +1,7 @@
 #include "game/vehicles/VehicleAutoStop.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/level/LevelManager.h"
+#include "game/core/LevelState.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleDetection.h"
 #include "game/vehicles/VehicleReachedEndPoint.h"
@@ -36,12 +36,12 @@ void VehicleAutoStop::SubscribeToVehicle() {
 void VehicleAutoStop::AddDeactivateEvents() {
     if (startPointChecker)
         startPointChecker->OnReachedStartPoint.Subscribe(*this, [this] {
-            LevelManager* level = LevelManager::Instance();
+            LevelState* level = LevelState::Instance();
             if (!level || level->LevelActive()) Active = false;
         });
     if (endPointChecker)
         endPointChecker->OnReachedEndPoint.Subscribe(*this, [this] { Active = true; });
-    if (LevelManager* level = LevelManager::Instance())
+    if (LevelState* level = LevelState::Instance())
         level->OnLevelOver.Subscribe(*this, [this](LevelResult) { Active = true; });
 }
 

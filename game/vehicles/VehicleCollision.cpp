@@ -4,8 +4,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/BasicSpawner.h"
+#include "game/core/LevelState.h"
 #include "game/core/SpawnManager.h"
-#include "game/level/LevelManager.h"
 #include "game/passengers/GameColorType.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleMovement.h"
@@ -24,7 +24,7 @@ Vehicle* VehicleCollision::FindVehicle() const {
 }
 
 void VehicleCollision::Start() {
-    if (LevelManager* level = LevelManager::Instance())
+    if (LevelState* level = LevelState::Instance())
         level->OnLevelOver.Subscribe(*this, [this](LevelResult) { SetEnabled(false); });
 }
 

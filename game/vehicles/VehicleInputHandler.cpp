@@ -2,12 +2,12 @@
 
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
-#include "game/level/LevelManager.h"
+#include "game/core/LevelState.h"
 
 namespace game {
 
 void VehicleInputHandler::Start() {
-    if (LevelManager* level = LevelManager::Instance())
+    if (LevelState* level = LevelState::Instance())
         level->OnLevelOver.Subscribe(*this, [this](LevelResult) { active = false; });
 }
 

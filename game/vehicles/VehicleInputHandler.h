@@ -3,13 +3,13 @@
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "game/routes/InputManager.h"
+#include "game/vehicles/ITappable.h"
 
 namespace game {
 
 // Tells a tap from a drag for a touch that began on the vehicle: moving 35 pixels is
 // a drag; lifting, or holding still for 0.25 s, is a tap.
-class VehicleInputHandler : public engine::Component, public InputManager::ITappable {
+class VehicleInputHandler : public engine::Component, public ITappable {
 public:
     // Physical pixels of the window at its size, so on a high-density screen the
     // finger travels the same distance on the glass as on any other.

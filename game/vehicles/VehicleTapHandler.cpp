@@ -3,7 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "game/core/GameDebug.h"
-#include "game/level/LevelManager.h"
+#include "game/core/LevelState.h"
 #include "game/vehicles/Vehicle.h"
 #include "game/vehicles/VehicleInputHandler.h"
 
@@ -17,7 +17,7 @@ void VehicleTapHandler::Start() {
         return;
     }
     input->OnTap.Subscribe(*this, [this] { vehicle->ToggleMovement(); });
-    if (LevelManager* level = LevelManager::Instance())
+    if (LevelState* level = LevelState::Instance())
         level->OnLevelOver.Subscribe(*this, [this](LevelResult) { SetEnabled(false); });
 }
 

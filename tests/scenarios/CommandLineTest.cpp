@@ -93,6 +93,7 @@ TEST_F(CommandLineTest, BadOrUnfinishedRequestsExitWithStatusTwo) {
         std::string reason = testing::internal::GetCapturedStderr();
         EXPECT_EQ(status, 2) << args.back();
         EXPECT_EQ(std::count(reason.begin(), reason.end(), '\n'), 1) << "one line: " << reason;
+        EXPECT_EQ(reason.rfind("tramvale: ", 0), 0u) << "named as the game: " << reason;
     }
 }
 

@@ -1,13 +1,14 @@
 // Level scenes played headless: spawning, the timer, the goal and the ways a level ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/time/Time.h"
 #include "game/core/GameLayers.h"
+#include "game/core/GamePauseManager.h"
 #include "game/level/GameModeManager.h"
-#include "game/level/GamePauseManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/SceneLoader.h"
 #include "game/level/TimedModeLevelTimer.h"
@@ -17,6 +18,7 @@
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/SceneTable.h"
 #include "game/vehicles/Train.h"
+#include "game/vehicles/VehicleMovement.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -199,3 +201,32 @@ TEST_F(LevelFlowTest, ACrashIsReportedOnceAndIsASuccessInTheEndlessMode) {
 }
 
 }  // namespace
+
+// Within the level a train that runs off its track's end comes back at the start;
+// once the level is over no part of it jumps back any more.
+TEST_F(LevelFlowTest, AfterTheLevelIsOverNoPartOfATrainLoopsBackToItsStart) {
+    Play(ThreeTracks(100));
+    Frames(2);
+    auto& trains = game::TrainSpawner::Instance()->Spawned();
+    ASSERT_EQ(trains.size(), 1u);
+    auto parts = trains[0]->Object().GetComponentsInChildren<game::VehicleMovement>();
+    ASSERT_EQ(parts.size(), 2u) << "the engine and one carriage";
+    auto largestJumpBack = [&](int frames) {
+        std::vector<float> before;
+        for (auto* part : parts) before.push_back(part->Object().transform.Position().x);
+        float largest = 0;
+        for (int i = 0; i < frames; ++i) {
+            Frame();
+            for (size_t p = 0; p < parts.size(); ++p) {
+                float x = parts[p]->Object().transform.Position().x;
+                largest = std::max(largest, before[p] - x);
+                before[p] = x;
+            }
+        }
+        return largest;
+    };
+    EXPECT_GT(largestJumpBack(60 * 30), 20) << "a loop while the level runs";
+    Board(31);
+    ASSERT_FALSE(game::LevelManager::Instance()->LevelActive());
+    EXPECT_LT(largestJumpBack(60 * 60), 1) << "no loop after the level is over";
+}

@@ -8,17 +8,23 @@
 #include "engine/app/HeadlessHost.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "game/launch/GameStatics.h"
 
 namespace testing_support {
 
-// A fresh engine per test, stepped by hand in headless frames.
+// A fresh engine per test, stepped by hand in headless frames, and the game's
+// run-long statics cleared before and after.
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine = std::make_unique<engine::Engine>();
+        game::GameStatics::Reset();
         engine::Log::SetEchoLevel(engine::LogType::Exception);  // keep test output readable
     }
-    void TearDown() override { engine.reset(); }
+    void TearDown() override {
+        engine.reset();
+        game::GameStatics::Reset();
+    }
     // A fresh engine within one test: the old one goes first, so its teardown cannot
     // reset the new one's services.
     void RestartEngine() {

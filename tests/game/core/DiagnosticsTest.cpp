@@ -55,7 +55,7 @@ TEST_F(DiagnosticsTest, ReportsAreSilentWhenShippedAndNameTheMissingPieceInDevel
 
     GameDebug::SetEnabled(true);
     GameDebug::ShowComponentNotFoundError<Station>(&caller);
-    game::ShowError::ShowInstanceNotFoundError<Station>();
+    GameDebug::ShowInstanceNotFoundError<Station>();
     GameDebug::ShowNullReferenceError("Path", &caller);
     EXPECT_EQ(logged, (std::vector<std::string>{
                           "Station component not found.\n<b>Caller will not work.</b>",

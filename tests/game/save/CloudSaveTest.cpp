@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/MainThread.h"
+#include "engine/platform/MainThread.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/storage/SaveDatabase.h"
 #include "game/save/SaveManager.h"
@@ -43,7 +43,7 @@ protected:
         std::string error;
         ASSERT_TRUE(engine::DataFolder::Set(root / name, error)) << error;
         game::SDKManager::SetCloudFolder(root / "cloud");
-        SaveManager::Initialize();
+        SaveManager::Initialize(game::SDKManager::OnCloudSaveFileLoaded());
         game::TimedModeLevelSave::Initialize();
         game::SDKManager::InitializeGameService(true);
         Settle();
@@ -274,7 +274,7 @@ TEST_F(CloudSaveTest, TwoInstallationsStartedTogetherKeepBothRecords) {
             fs::path data = root / (kSides[side].name + std::to_string(pair));
             if (!engine::DataFolder::Set(data, error)) ::_exit(11);
             game::SDKManager::SetCloudFolder(cloudOf(pair));
-            SaveManager::Initialize();
+            SaveManager::Initialize(game::SDKManager::OnCloudSaveFileLoaded());
             game::TimedModeLevelSave::Initialize();
             game::SDKManager::InitializeGameService(true);
             Settle();

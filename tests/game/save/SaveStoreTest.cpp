@@ -17,13 +17,14 @@
 
 #include "engine/platform/DataFolder.h"
 #include "engine/storage/SaveDatabase.h"
+#include "game/audio/SettingsSave.h"
 #include "game/audio/SoundManager.h"
 #include "game/level/GameModeManager.h"
 #include "game/save/EndlessModeLevelSave.h"
+#include "game/save/GameModeSave.h"
 #include "game/save/LevelSaveCode.h"
 #include "game/save/LevelUnlockedChecker.h"
 #include "game/save/SaveManager.h"
-#include "game/save/SettingsSave.h"
 #include "game/save/TimedModeLevelSave.h"
 
 namespace {
@@ -51,6 +52,7 @@ protected:
     }
     static void Restart() {
         game::SoundManager::Reset();
+        game::GameModeManager::Reset();
         game::TimedModeLevelSave::Reset();
         game::EndlessModeLevelSave::Reset();
         SaveManager::Reset();
@@ -85,7 +87,7 @@ TEST_F(SaveStoreTest, EveryValueTypeReadsBackExactlyAfterARestart) {
 }
 
 TEST_F(SaveStoreTest, AFreshInstallReadsTheDefaults) {
-    game::GameModeManager::Load();
+    game::GameModeSave::Load();
     EXPECT_EQ(game::GameModeManager::CurrentGameMode(), game::GameMode::Timed);
     EXPECT_EQ(SaveManager::LoadLocal("lastPlayedLevel", 1), 1);
     EXPECT_EQ(SaveManager::LoadLocal("tutorial", false), false);
@@ -110,6 +112,16 @@ TEST_F(SaveStoreTest, TheSoundSwitchesAreKeptAndAppliedAtTheNextStart) {
     game::SoundManager::ToggleSoundVolume();
     EXPECT_EQ(SaveManager::LoadLocal(game::SettingsSave::SettingCode, game::SettingsSaveClass{}),
               (game::SettingsSaveClass{false, false}));
+}
+
+TEST_F(SaveStoreTest, AChosenModeIsKeptAndATemporaryOneIsNot) {
+    game::GameModeSave::Init();
+    game::GameModeManager::ChangeGameMode(game::GameMode::Endless);
+    game::GameModeManager::ChangeGameMode(game::GameMode::Timed, false);  // the tutorial's
+    EXPECT_EQ(game::GameModeManager::CurrentGameMode(), game::GameMode::Timed);
+    Restart();
+    game::GameModeSave::Init();
+    EXPECT_EQ(game::GameModeManager::CurrentGameMode(), game::GameMode::Endless);
 }
 
 TEST_F(SaveStoreTest, PoliciesDecideWhatIsKeptAcrossRestarts) {

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/curve/VertexPath.h"
+#include "engine/log/Log.h"
+#include "game/core/PerformantList.h"
 #include "game/track/PathNavigation.h"
 #include "support/TrackFixture.h"
 
@@ -92,13 +96,20 @@ TEST_F(PathPointsTest, ListOperationsAppendInTheAskedOrder) {
     EXPECT_EQ(list.Count(), 3);
 }
 
-TEST_F(PathPointsTest, AFullPerformantListDropsWhatComesNext) {
+TEST_F(PathPointsTest, AFullPerformantListRefusesWhatComesNextAndSaysSoOnce) {
+    std::vector<std::string> warnings;
+    engine::Log::OnMessage().Subscribe([&warnings](const engine::LogMessage& m) {
+        if (m.type == engine::LogType::Warning) warnings.push_back(m.message);
+    });
     game::PerformantList<int> list(2);
-    list.Add(1);
-    list.Add(2);
-    list.Add(3);
+    EXPECT_TRUE(list.Add(1));
+    EXPECT_TRUE(list.Add(2));
+    EXPECT_FALSE(list.Add(3));
+    EXPECT_FALSE(list.Add(4));
     EXPECT_EQ(list.Count(), 2);
-    EXPECT_EQ(list[1], 2);
+    EXPECT_EQ(list[1], 2) << "what was kept stays";
+    EXPECT_EQ(warnings, std::vector<std::string>{
+                            "PerformantList: full at 2 items; the ones after are left out"});
     list.Clear();
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(list[1], 2) << "storage keeps what was last written";

@@ -1,4 +1,4 @@
-#include "game/effects/EndPointAnimator.h"
+#include "game/routes/EndPointAnimator.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/save/DataSaver.h"
+#include "game/core/DataSaver.h"
 
 #include <algorithm>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "game/level/GamePauseManager.h"
+#include "game/core/GamePauseManager.h"
 
 #include "engine/time/Time.h"
 

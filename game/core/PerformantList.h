@@ -1,11 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include "engine/log/Log.h"
 
 namespace game {
 
-// A list over storage allocated once. Adding past the capacity drops the element
-// silently; Clear only resets the count, so refilling never allocates.
+// A list over storage allocated once; Clear only resets the count, so refilling never
+// allocates. A full list refuses what comes next: Add returns false and leaves the
+// list as it is, and the first refusal of a list is logged as a warning.
 template <class T>
 class PerformantList {
 public:
@@ -18,9 +22,16 @@ public:
     int Count() const { return count; }
     int Capacity() const { return capacity; }
 
-    void Add(const T& item) {
-        if (count == capacity) return;
+    bool Add(const T& item) {
+        if (count == capacity) {
+            if (!refused)
+                engine::Log::Warning("PerformantList: full at " + std::to_string(capacity) +
+                                     " items; the ones after are left out");
+            refused = true;
+            return false;
+        }
         storage[static_cast<size_t>(count++)] = item;
+        return true;
     }
     template <class Range>
     void AddRange(const Range& items) {
@@ -35,6 +46,7 @@ private:
     std::unique_ptr<T[]> storage;
     int capacity;
     int count = 0;
+    bool refused = false;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "engine/app/MainThread.h"
+#include "engine/platform/MainThread.h"
 
 #include <mutex>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/save/SettingsSave.h"
+#include "game/audio/SettingsSave.h"
 
 #include "game/audio/SoundManager.h"
 #include "game/save/SaveManager.h"

@@ -1,0 +1,38 @@
+#include "game/launch/GameStatics.h"
+
+#include "engine/platform/DataFolder.h"
+#include "game/audio/SoundManager.h"
+#include "game/core/GameDebug.h"
+#include "game/core/GamePauseManager.h"
+#include "game/core/SlowEnabler.h"
+#include "game/level/GameModeManager.h"
+#include "game/level/LevelManager.h"
+#include "game/level/SceneLoader.h"
+#include "game/save/EndlessModeLevelSave.h"
+#include "game/save/SaveManager.h"
+#include "game/save/TimedModeLevelSave.h"
+#include "game/scenes/SceneTable.h"
+#include "game/services/SDKManager.h"
+#include "game/track/PathNavigation.h"
+
+namespace game {
+
+// Highest layers first: the service finishes its uploads while the store is open.
+void GameStatics::Reset() {
+    SDKManager::Reset();
+    TimedModeLevelSave::Reset();
+    EndlessModeLevelSave::Reset();
+    SaveManager::Reset();
+    SoundManager::Reset();
+    SceneTable::UseLevelFile({});
+    GameModeManager::Reset();
+    LevelManager::ResetPersistentEvents();
+    SceneLoader::Reset();
+    PathNavigation::ResetMinDistance();
+    GamePauseManager::ResetEvents();
+    SlowEnabler::AllowAutoComplete = true;
+    GameDebug::Reset();
+    engine::DataFolder::Reset();
+}
+
+}  // namespace game
