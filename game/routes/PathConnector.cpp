@@ -106,8 +106,10 @@ void PathConnector::FollowTarget() {
             engine::Quat::Euler(std::atan2(heading.y, heading.x) * RotationHelper::kRadToDeg));
 }
 
+// Not only when the lift is seen: a flick lifted in the frame that began the drag
+// made this connector with the finger already up.
 void PathConnector::Update() {
-    if (canSnapPath && engine::Input::PointerWentUp()) MouseButtonUp();
+    if (canSnapPath && !engine::Input::PointerHeld()) MouseButtonUp();
 }
 
 void PathConnector::MouseButtonUp() {

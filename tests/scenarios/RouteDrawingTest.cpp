@@ -34,6 +34,9 @@ class RouteDrawingTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        LoadLevelOne();
+    }
+    static void LoadLevelOne() {
         game::GameLayers::ConfigurePhysics();
         game::SceneTable::RegisterAll();
         engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(0));
@@ -82,6 +85,51 @@ TEST_F(RouteDrawingTest, AScriptedDragTakesTheTrainOverAConnectorOntoTheOtherTra
         EXPECT_EQ(Red().CarriageManager()->GetCarriage(i)->Movement()->CurrentPath(),
                   Red().CurrentPath())
             << "every carriage followed";
+}
+
+// A flick from the red train that ends before it reaches track B: the drag is over when
+// the finger is up, however quickly, and a later tap elsewhere routes nothing.
+TEST_F(RouteDrawingTest, AQuickFlickLeavesNoDragBehind) {
+    struct Case {
+        const char* what;
+        bool liftWithTheMove;
+    };
+    for (Case c : {Case{"lifted in the frame of the move", true},
+                   Case{"lifted a frame after the move", false}}) {
+        SCOPED_TRACE(c.what);
+        RestartEngine();
+        LoadLevelOne();
+        std::vector<std::string> tracks;
+        engine::ObjectRef<game::PathConnector> connector;
+        int drags = 0;
+        Until(1);
+        Red().Movement()->OnCurrentPathChange.Subscribe(
+            [&](game::Path*) { tracks.push_back(TrackOf(Red())); });
+        Red()
+            .Object()
+            .GetComponent<game::VehiclePathConnectorHandler>()
+            ->OnPathConnectorSpawn.Subscribe([&](game::PathConnector* made) {
+                ++drags;
+                connector = made;
+            });
+        Until(6.0);
+        Pointer(Input::Kind::Down, {-3.0f, -1.7f});
+        Until(6.05);
+        Pointer(Input::Kind::Move, {-2.4f, -1.3f});
+        if (!c.liftWithTheMove) Frame();
+        Pointer(Input::Kind::Up, {-2.4f, -1.3f});
+        Frames(3);
+        EXPECT_EQ(drags, 1) << "it was a drag";
+        EXPECT_EQ(connector.Get(), nullptr) << "and it is over";
+        std::vector<std::string> before = tracks;
+        Until(9.0);
+        Pointer(Input::Kind::Down, {0.0f, 1.5f});  // near track B, nothing to touch there
+        Until(9.05);
+        Pointer(Input::Kind::Up, {0.0f, 1.5f});
+        Until(10);
+        EXPECT_EQ(tracks, before) << "the tap made no route";
+        EXPECT_EQ(TrackOf(Red()), "A");
+    }
 }
 
 TEST_F(RouteDrawingTest, AHeldPressTogglesTheTrainAndAStoppedTrainSetsOffAgain) {
