@@ -126,7 +126,7 @@ int GameSession::Run(const LaunchOptions& options) {
         return 2;
     }
     if (options.dumpSave) return DumpSave();
-    SceneTable::UseLevelFile(options.levelFile);  // none given: the shipped level 1
+    SceneTable::UseLevelFile(options.levelFile, options.levelFileSlot);
     if (!CheckStartScene(options)) return 2;
     engine::Engine engine;
     engine::RenderSystem::SetHeadlessViewSize(

@@ -42,7 +42,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     std::string size;
     CLI::Option* sizeOption = app.add_option("--size", size, "window size WxH (default 1280x720)");
     app.add_flag("--fullscreen", options.fullscreen, "start fullscreen");
-    app.add_option("--level-file", options.levelFile, "play a level file (in level 1's place)");
+    app.add_option("--level-file", options.levelFile,
+                   "play a level file, keeping no records (with --level N: as level N)");
     int scene = 0, level = 0;
     CLI::Option* sceneOption = app.add_option("--scene", scene, "start in scene N (0-33)");
     CLI::Option* levelOption = app.add_option("--level", level, "start in level N (1-30)");
@@ -98,8 +99,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             return refuse(std::string(kPending[i].name) + ": not available yet");
     if (options.dumpTracks && options.levelFile.empty())
         return refuse("--dump-tracks: needs --level-file");
+    // --level with --level-file names the file's slot: one start between them.
     size_t starts = sceneOption->count() + levelOption->count() + tutorialOption->count() +
-                    menuOption->count() + (options.levelFile.empty() ? 0 : 1);
+                    menuOption->count() +
+                    (options.levelFile.empty() || levelOption->count() ? 0 : 1);
     if (starts > 1)
         return refuse("choose one of --scene, --level, --tutorial, --menu and --level-file");
     if (sceneOption->count()) {
@@ -114,7 +117,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     if (tutorial) options.startScene = SceneLoader::kTutorialIndex;
     if (menu) options.startScene = SceneLoader::kMainMenuIndex;
-    if (!options.levelFile.empty()) options.startScene = SceneLoader::kLevel1Index;
+    if (!options.levelFile.empty()) {
+        if (levelOption->count())
+            options.levelFileSlot = level;
+        else
+            options.startScene = SceneLoader::kLevel1Index;
+    }
     if (atOption->count()) options.screenshotAt = screenshotAt;
     if (atOption->count() && options.screenshotPath.empty())
         return refuse("--screenshot-at: needs --screenshot");

@@ -20,7 +20,8 @@ void LevelManager::Start() {
     if (TimedModeLevelTimer* timer = TimedModeLevelTimer::Instance())
         timer->OnAllottedTimeOver.Subscribe(*this, [this] { Timeout(); });
     // The level list opens on the level last started (0 for the tutorial).
-    SaveManager::SaveLocal(kLastPlayedLevelCode, SceneLoader::CurrentLevelIndex() + 1);
+    if (KeepsRecords)
+        SaveManager::SaveLocal(kLastPlayedLevelCode, SceneLoader::CurrentLevelIndex() + 1);
 }
 
 void LevelManager::OnDestroy() {

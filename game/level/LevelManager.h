@@ -16,6 +16,9 @@ class LevelManager : public Singleton<LevelManager> {
 public:
     static constexpr const char* kLastPlayedLevelCode = "lastPlayedLevel";
 
+    // Off for a level file played in no level's slot: such a run changes no saved value.
+    bool KeepsRecords = true;
+
     bool LevelActive() const { return levelActive; }
     // The result delivered by LevelOver, none while the level runs.
     std::optional<LevelResult> Result() const { return result; }
