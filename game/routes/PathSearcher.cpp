@@ -113,7 +113,7 @@ bool PathSearcher::CheckAngleWithCurrentPath() const {
     PathPoints& points = currentPath->GetPathPoints();
     Vec2 d = points.GetDirectionAtIndex(points.TimeToIndex(_pathHitPoint_Time)).XY();
     Vec2 approach = tapWorldPosition.XY() - pathConnector.Object().transform.Position().XY();
-    return 180 - AngleBetween(approach, d) >= pathConnector.AngleLimit;
+    return 180 - AngleBetween(approach, d) >= pathConnector.AngleLimit - kAngleTolerance;
 }
 
 bool PathSearcher::ValidPathFound(bool& pathAngleFailed) {

@@ -1,6 +1,9 @@
 // Taps and drags played on a real level, as a player's finger would.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -15,6 +18,7 @@
 #include "game/level/TrainSpawner.h"
 #include "game/routes/PathConnector.h"
 #include "game/routes/VehiclePathConnectorHandler.h"
+#include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/SceneTable.h"
 #include "game/templates/RouteTemplates.h"
 #include "game/track/LevelTrack.h"
@@ -41,6 +45,24 @@ protected:
         game::SceneTable::RegisterAll();
         engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(0));
     }
+    // Plays `level` instead, on a fresh engine.
+    void Play(const game::LevelData& level) {
+        RestartEngine();
+        game::GameLayers::ConfigurePhysics();
+        engine::SceneManager::Register(
+            50, "Test", [level](engine::Scene&) { game::LevelSceneBuilder::Build(level); });
+        engine::SceneManager::LoadScene(50);
+        Frame();
+    }
+    // The connector of the red train's next drag.
+    game::PathConnector*& NextConnector() {
+        connector = nullptr;
+        Red()
+            .Object()
+            .GetComponent<game::VehiclePathConnectorHandler>()
+            ->OnPathConnectorSpawn.Subscribe([this](game::PathConnector* c) { connector = c; });
+        return connector;
+    }
     game::Train& Red() { return *game::TrainSpawner::Instance()->Spawned()[0]; }
     std::string TrackOf(game::Train& train) {
         auto* id = train.CurrentPath()
@@ -65,6 +87,8 @@ protected:
         Pointer(Input::Kind::Move, to);
         Frames(15);
     }
+
+    game::PathConnector* connector = nullptr;
 };
 
 TEST_F(RouteDrawingTest, AScriptedDragTakesTheTrainOverAConnectorOntoTheOtherTrack) {
@@ -129,6 +153,33 @@ TEST_F(RouteDrawingTest, AQuickFlickLeavesNoDragBehind) {
         Until(10);
         EXPECT_EQ(tracks, before) << "the tap made no route";
         EXPECT_EQ(TrackOf(Red()), "A");
+    }
+}
+
+// A finger beside or behind the train is aimed at the 90 degree limit; onto a track running
+// alongside, that approach is square to the track, which the limit allows, at any heading.
+TEST_F(RouteDrawingTest, AnAimSquareOntoAParallelTrackJoinsItBesideTheTrain) {
+    for (float heading = -75; heading <= 75; heading += 15) {
+        SCOPED_TRACE("heading " + std::to_string(heading));
+        float radians = heading * std::numbers::pi_v<float> / 180;
+        Vec2 along{std::cos(radians), std::sin(radians)}, left{-along.y, along.x};
+        game::LevelData level;
+        level.spawnDelay = {0, 0};
+        level.tracks = {{"A", {along * -8, along * 8}, std::nullopt, false, std::pair{0.05f, 0.95f},
+                         std::nullopt},
+                        {"B", {along * -8 + left * 3, along * 8 + left * 3}, std::nullopt, false,
+                         std::pair{0.05f, 0.95f}, std::nullopt}};
+        level.trains = {{game::ColorType::Red, "A", game::SpawnEnd::Start, 1, 1, true}};
+        Play(level);
+        Until(3);
+        game::PathConnector*& dragged = NextConnector();
+        DragFromTrain(Red().FrontPosition() + left * 3);
+        ASSERT_NE(dragged, nullptr);
+        game::Path* snapped = dragged->SnappedPath();
+        EXPECT_EQ(snapped ? snapped->Object().GetComponent<game::LevelTrack>()->Id : "none", "B");
+        Vec2 toJoin =
+            dragged->SnappedPathHitPoint().XY() - dragged->Object().transform.Position().XY();
+        EXPECT_NEAR(Vec2::Dot(toJoin, along), 0, 0.2f) << "beside the train, not slid ahead";
     }
 }
 
