@@ -82,7 +82,8 @@ Path* PathSearcher::AvoidPath() {
     return current;
 }
 
-// An aim more than AngleLimit off the heading is turned to the limit on its side.
+// An aim more than AngleLimit off the heading is turned to the limit on the finger's
+// side. The side is read in the connector's own frame, whichever way it heads.
 void PathSearcher::ClampTapPositionAngle() {
     const engine::Transform& t = pathConnector.Object().transform;
     Vec3 local = t.InverseTransformPoint(tapWorldPosition);
@@ -90,7 +91,7 @@ void PathSearcher::ClampTapPositionAngle() {
     float limit = pathConnector.AngleLimit;
     if (std::abs(a) <= limit) return;
     Vec2 h = pathConnector.GetDirection().XY();
-    float s = Sign(local.y) * Sign(h.x);
+    float s = Sign(local.y);
     Vec2 aim = Rotated(h, limit * s).Normalized() * local.XY().Length() + t.Position().XY();
     tapWorldPosition = {aim.x, aim.y, 0};
 }

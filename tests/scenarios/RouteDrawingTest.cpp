@@ -54,6 +54,10 @@ protected:
         engine::SceneManager::LoadScene(50);
         Frame();
     }
+    static game::TrackData Straight(std::string id, Vec2 from, Vec2 to) {
+        return {std::move(id),           {from, to},  std::nullopt, false,
+                std::pair{0.05f, 0.95f}, std::nullopt};
+    }
     // The connector of the red train's next drag.
     game::PathConnector*& NextConnector() {
         connector = nullptr;
@@ -156,19 +160,18 @@ TEST_F(RouteDrawingTest, AQuickFlickLeavesNoDragBehind) {
     }
 }
 
-// A finger beside or behind the train is aimed at the 90 degree limit; onto a track running
-// alongside, that approach is square to the track, which the limit allows, at any heading.
+// A finger beside or behind the train is aimed at the 90 degree limit on the finger's side;
+// onto a track running alongside, that approach is square to the track, which the limit
+// allows. At every heading, also trains heading left.
 TEST_F(RouteDrawingTest, AnAimSquareOntoAParallelTrackJoinsItBesideTheTrain) {
-    for (float heading = -75; heading <= 75; heading += 15) {
+    for (float heading = 0; heading < 360; heading += 15) {
         SCOPED_TRACE("heading " + std::to_string(heading));
         float radians = heading * std::numbers::pi_v<float> / 180;
         Vec2 along{std::cos(radians), std::sin(radians)}, left{-along.y, along.x};
         game::LevelData level;
         level.spawnDelay = {0, 0};
-        level.tracks = {{"A", {along * -8, along * 8}, std::nullopt, false, std::pair{0.05f, 0.95f},
-                         std::nullopt},
-                        {"B", {along * -8 + left * 3, along * 8 + left * 3}, std::nullopt, false,
-                         std::pair{0.05f, 0.95f}, std::nullopt}};
+        level.tracks = {Straight("A", along * -8, along * 8),
+                        Straight("B", along * -8 + left * 3, along * 8 + left * 3)};
         level.trains = {{game::ColorType::Red, "A", game::SpawnEnd::Start, 1, 1, true}};
         Play(level);
         Until(3);
