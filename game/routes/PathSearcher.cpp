@@ -110,9 +110,12 @@ void PathSearcher::SearchForPath(Path& track) {
     hitPoint = clampedHitPoint;
 }
 
+// The vehicle keeps its direction of travel onto the new track, so the approach is
+// held against the way it will run there.
 bool PathSearcher::CheckAngleWithCurrentPath() const {
     PathPoints& points = currentPath->GetPathPoints();
     Vec2 d = points.GetDirectionAtIndex(points.TimeToIndex(_pathHitPoint_Time)).XY();
+    if (TravelsBackward()) d = -d;
     Vec2 approach = tapWorldPosition.XY() - pathConnector.Object().transform.Position().XY();
     return 180 - AngleBetween(approach, d) >= pathConnector.AngleLimit - kAngleTolerance;
 }
@@ -146,13 +149,15 @@ bool PathSearcher::ValidPathFound(bool& pathAngleFailed) {
     return false;
 }
 
+bool PathSearcher::TravelsBackward() const {
+    Vehicle* vehicle = pathConnector.TargetVehicle();
+    return vehicle && vehicle->MovementDirection() == Direction::Backward;
+}
+
 // Along the target track in the vehicle's direction of travel, a twentieth of it at
 // a time, until the approach agrees with the track.
 void PathSearcher::FindValidPathAngleForward() {
-    Vehicle* vehicle = pathConnector.TargetVehicle();
-    float step = vehicle && vehicle->MovementDirection() == Direction::Backward
-                     ? -kPathAngleIncrement
-                     : kPathAngleIncrement;
+    float step = TravelsBackward() ? -kPathAngleIncrement : kPathAngleIncrement;
     PathPoints& points = currentPath->GetPathPoints();
     while (_pathHitPoint_Time >= 0 && _pathHitPoint_Time <= 1) {
         _pathHitPoint_Time += step;

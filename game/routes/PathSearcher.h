@@ -37,6 +37,7 @@ private:
     void SearchForPath(Path& track);
     bool ValidPathFound(bool& pathAngleFailed);
     bool CheckAngleWithCurrentPath() const;
+    bool TravelsBackward() const;
     void FindValidPathAngleForward();
     void Reset();
 

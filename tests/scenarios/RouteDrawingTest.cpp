@@ -160,6 +160,35 @@ TEST_F(RouteDrawingTest, AQuickFlickLeavesNoDragBehind) {
     }
 }
 
+// A train that starts from its track's end travels it backward, and so it joins another
+// track: the approach is tested against the way the train will run there.
+TEST_F(RouteDrawingTest, ATrainTravellingBackwardConnectsAndCarriesOnBackward) {
+    RestartEngine();
+    game::GameLayers::ConfigurePhysics();
+    engine::SceneManager::Register(50, "FromEnd", [](engine::Scene&) {
+        game::LevelSceneBuilder::BuildFromFile(TRAMVALE_TESTS "/scenarios/from_end.json", true);
+    });
+    engine::SceneManager::LoadScene(50);
+    Until(3);
+    ASSERT_EQ(Red().MovementDirection(), game::Direction::Backward);
+    game::PathConnector*& dragged = NextConnector();
+    int connected = 0;
+    Vec2 join = Red().FrontPosition() + Vec2{-3, 0};
+    join.y = 2;
+    DragFromTrain(join);
+    ASSERT_NE(dragged, nullptr);
+    dragged->OnPathConnected.Subscribe([&](game::PathConnector*) { ++connected; });
+    ASSERT_NE(dragged->SnappedPath(), nullptr) << "track B is under the finger";
+    Pointer(Input::Kind::Up, join);
+    Frames(3);
+    EXPECT_EQ(connected, 1);
+    Until(8);
+    EXPECT_EQ(TrackOf(Red()), "B");
+    float x = Red().Position().x;
+    Frames(30);
+    EXPECT_LT(Red().Position().x, x) << "still on its way toward the start";
+}
+
 // A finger beside or behind the train is aimed at the 90 degree limit on the finger's side;
 // onto a track running alongside, that approach is square to the track, which the limit
 // allows. At every heading, also trains heading left.
