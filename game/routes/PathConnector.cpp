@@ -90,7 +90,8 @@ void PathConnector::FollowTarget() {
         Object().transform.SetPosition(vehicle->FrontPosition());
         heading = vehicle->ForwardDirection();
     } else {
-        // On a connector track: stand where it will join the track queued after it.
+        // On a connector track: stand where it will join the track queued after it, facing
+        // the way the vehicle will travel that track.
         engine::Vec3 end = current->GetPathPoints().GetPointAtDistanceFromEnd(0);
         Object().transform.SetPosition({end.x, end.y, 0});
         Path* queued = targetPathQueue ? targetPathQueue->LastAddedPath() : nullptr;
@@ -99,6 +100,7 @@ void PathConnector::FollowTarget() {
             if (_queuedPath_time < 0)
                 _queuedPath_time = points.GetTimeAtPoint(Object().transform.Position());
             heading = points.GetDirectionAtIndex(points.TimeToIndex(_queuedPath_time));
+            if (vehicle->MovementDirection() == Direction::Backward) heading = -heading;
         }
     }
     if (heading.XY() != engine::Vec2{})

@@ -161,7 +161,8 @@ TEST_F(RouteDrawingTest, AQuickFlickLeavesNoDragBehind) {
 }
 
 // A train that starts from its track's end travels it backward, and so it joins another
-// track: the approach is tested against the way the train will run there.
+// track: the approach is tested against the way the train will run there, also for a
+// route drawn from the connector it is on.
 TEST_F(RouteDrawingTest, ATrainTravellingBackwardConnectsAndCarriesOnBackward) {
     RestartEngine();
     game::GameLayers::ConfigurePhysics();
@@ -182,8 +183,19 @@ TEST_F(RouteDrawingTest, ATrainTravellingBackwardConnectsAndCarriesOnBackward) {
     Pointer(Input::Kind::Up, join);
     Frames(3);
     EXPECT_EQ(connected, 1);
-    Until(8);
-    EXPECT_EQ(TrackOf(Red()), "B");
+    Frames(20);
+    ASSERT_EQ(TrackOf(Red()), "connector");
+    // From the connector: the new route leaves where it joins B, the way the train runs.
+    game::PathConnector*& again = NextConnector();
+    Vec2 back{Red().FrontPosition().x - 5, -2};
+    DragFromTrain(back);
+    ASSERT_NE(again, nullptr);
+    EXPECT_LT(again->GetDirection().x, -0.9f) << "heading on along B, toward its start";
+    game::Path* snapped = again->SnappedPath();
+    EXPECT_EQ(snapped ? snapped->Object().GetComponent<game::LevelTrack>()->Id : "none", "A");
+    Pointer(Input::Kind::Up, back);
+    Until(9);
+    EXPECT_EQ(TrackOf(Red()), "A");
     float x = Red().Position().x;
     Frames(30);
     EXPECT_LT(Red().Position().x, x) << "still on its way toward the start";
