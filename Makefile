@@ -2,16 +2,16 @@
 PRESET ?= release
 BUILD_DIR := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 
-# Debian packages the build, the benchmarks (a virtual display) and the fuzzers (clang
-# with libFuzzer) need; missing ones are installed with apt-get.
+# Debian packages the build, the benchmarks (a virtual display), the fuzzers (clang
+# with libFuzzer) and the source checks need; missing ones are installed with apt-get.
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libcsv-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             libharfbuzz-dev libfreetype-dev libicu-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk \
-            xvfb xauth clang libclang-rt-14-dev
+            xvfb xauth clang libclang-rt-14-dev clang-format clang-tidy
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: deps configure build play test bench check fuzz soak format tidy clean
+.PHONY: deps configure build play test bench check fuzz soak format format-check tidy clean
 
 deps:
 	@missing="$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done)"; \
@@ -61,8 +61,16 @@ soak: deps
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
+# Fails on any tracked source that `make format` would change.
+format-check: deps
+	git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
+
+# clang-tidy over the engine, the game and the executable (their headers with them), a
+# process per core; any finding fails.
+TIDY_JOBS ?= $(shell nproc)
 tidy: configure
-	git ls-files 'engine/*.cpp' 'game/*.cpp' | xargs clang-tidy -p $(BUILD_DIR) --quiet
+	git ls-files 'engine/*.cpp' 'game/*.cpp' 'app/*.cpp' | \
+		xargs -P $(TIDY_JOBS) -n 4 clang-tidy -p $(BUILD_DIR) --quiet
 
 clean:
 	rm -rf build build-debug build-asan build-fuzz

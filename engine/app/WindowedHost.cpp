@@ -156,7 +156,8 @@ void WindowedHost::HandlePointer(const SDL_Event& event) {
     if (!finger || *finger != touch.fingerId) return;
     int windowW = 1, windowH = 1;
     SDL_GetWindowSize(window, &windowW, &windowH);
-    Vec2 at = Pixel(static_cast<int>(touch.x * windowW), static_cast<int>(touch.y * windowH));
+    Vec2 at = Pixel(static_cast<int>(touch.x * static_cast<float>(windowW)),
+                    static_cast<int>(touch.y * static_cast<float>(windowH)));
     Input::Kind kind = event.type == SDL_FINGERDOWN ? Input::Kind::Down
                        : event.type == SDL_FINGERUP ? Input::Kind::Up
                                                     : Input::Kind::Move;
@@ -169,7 +170,10 @@ Vec2 WindowedHost::Pixel(int x, int y) const {
     int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
     SDL_GetWindowSize(window, &windowW, &windowH);
     SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
-    return {static_cast<float>(x) * outputW / windowW, static_cast<float>(y) * outputH / windowH};
+    auto scale = [](int v, int to, int from) {
+        return static_cast<float>(v) * static_cast<float>(to) / static_cast<float>(from);
+    };
+    return {scale(x, outputW, windowW), scale(y, outputH, windowH)};
 }
 
 void WindowedHost::ToggleFullscreen() {

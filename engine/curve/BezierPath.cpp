@@ -11,6 +11,7 @@ void BezierPath::SetAnchors(std::vector<Vec2> newAnchors,
     givenHandles = std::move(handles);
     closed = isClosed;
     Rebuild();
+    OnModified.Raise();
 }
 
 // Catmull-Rom tangents: each anchor's handles point along the line through its

@@ -7,6 +7,7 @@
 #include "engine/curve/VertexPath.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
 
 namespace engine {
 
@@ -32,6 +33,9 @@ public:
     // The flattened curve, in the object's space.
     const VertexPath& Vertices() const { return path; }
     bool Closed() const { return closed; }
+
+    // After every change of the curve.
+    Event<> OnModified;
 
 private:
     void Rebuild();

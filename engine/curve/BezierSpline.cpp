@@ -40,7 +40,7 @@ float BezierSpline::FindNearestPointTo(Vec3 worldPoint, int divisions) const {
     float bestT = 0;
     float bestSqr = -1;
     for (int i = 0; i <= divisions; ++i) {
-        float t = static_cast<float>(i) / divisions;
+        float t = static_cast<float>(i) / static_cast<float>(divisions);
         Vec3 d = GetPoint(t) - worldPoint;
         float sqr = d.x * d.x + d.y * d.y + d.z * d.z;
         if (bestSqr < 0 || sqr < bestSqr) {

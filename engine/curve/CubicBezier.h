@@ -17,7 +17,8 @@ struct CubicBezier {
     }
     // Appends points along the segment (its start excluded), `steps` of them.
     void Flatten(int steps, std::vector<Vec3>& out) const {
-        for (int i = 1; i <= steps; ++i) out.push_back(At(static_cast<float>(i) / steps));
+        for (int i = 1; i <= steps; ++i)
+            out.push_back(At(static_cast<float>(i) / static_cast<float>(steps)));
     }
     // Enough steps for a smooth polyline: about 40 per world unit of control polygon.
     int SmoothSteps() const {

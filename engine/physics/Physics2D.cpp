@@ -25,8 +25,11 @@
 namespace engine {
 namespace {
 
+// Box2D 2.4 as packaged keeps a fixture's user data as an integer, so the collider's
+// address goes through one.
 Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+    return reinterpret_cast<Collider2D*>(  // NOLINT(performance-no-int-to-ptr)
+        fixture->GetUserData().pointer);
 }
 
 bool InMask(const Collider2D& c, uint32_t mask) {
@@ -176,7 +179,7 @@ int NearestEach(std::vector<RaycastHit2D>& found, std::span<RaycastHit2D> result
 std::vector<RaycastHit2D>& HitScratch() {
     static std::vector<RaycastHit2D> scratch = [] {
         std::vector<RaycastHit2D> v;
-        v.reserve(Physics2D::kMaxQueryHits * 4);
+        v.reserve(static_cast<size_t>(Physics2D::kMaxQueryHits) * 4);
         return v;
     }();
     scratch.clear();

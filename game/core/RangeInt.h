@@ -13,7 +13,9 @@ struct RangeInt {
     RangeInt(int min, int max) : Minimum(min), Maximum(max) {}
 
     float Clamp(int value) const;
-    bool IsWithin(float value) const { return Minimum <= value && value <= Maximum; }
+    bool IsWithin(float value) const {
+        return static_cast<float>(Minimum) <= value && value <= static_cast<float>(Maximum);
+    }
     // Both ends included.
     int GetRandom() const;
     // "[Range {0} To {1}]".

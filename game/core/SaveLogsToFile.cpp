@@ -42,12 +42,14 @@ void SaveLogsToFile::OnEnable() {
     subscription = engine::Log::OnMessage().Subscribe(
         *this, [this](const engine::LogMessage& m) { Record(m); });
     engine::SystemLog::StartListening();
-    engine::Routines::Start(Object(), DrainEveryFrame(this));
+    drain = engine::Routines::Start(Object(), DrainEveryFrame(this));
 }
 
 void SaveLogsToFile::OnDisable() {
     engine::Log::OnMessage().Unsubscribe(subscription);
     engine::SystemLog::StopListening();
+    engine::Routines::Stop(drain);
+    drain = 0;
 }
 
 void SaveLogsToFile::DrainSystemLog() {

@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/Routines.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/ObjectRef.h"
@@ -47,6 +48,7 @@ private:
 
     LogInfo logs;
     engine::SubscriptionId subscription = 0;
+    engine::RoutineId drain = 0;
     std::vector<std::string> systemLines;
 };
 

@@ -151,7 +151,7 @@ int GameSession::Run(const LaunchOptions& options) {
     if (!options.dataDir.empty() && !engine::DataFolder::Set(options.dataDir, error))
         return Refuse("--data-dir: " + error);
     if (options.dumpSave) return DumpSave();
-    SceneTable::UseLevelFile(options.levelFile);  // none given: the shipped level 1
+    SceneTable::UseLevelFile(options.levelFile, options.levelFileSlot);
     if (!CheckStartScene(options)) return kExitRefused;
     // A picture that could not be kept is refused before the run, not after it.
     std::filesystem::path shotFolder = std::filesystem::path(options.screenshotPath).parent_path();

@@ -24,7 +24,7 @@ void GameStatics::Reset() {
     EndlessModeLevelSave::Reset();
     SaveManager::Reset();
     SoundManager::Reset();
-    SceneTable::UseLevelFile({});
+    SceneTable::UseLevelFile({}, std::nullopt);
     GameModeManager::Reset();
     LevelManager::ResetPersistentEvents();
     SceneLoader::Reset();

@@ -45,7 +45,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     std::string size;
     CLI::Option* sizeOption = app.add_option("--size", size, "window size WxH (default 1280x720)");
     app.add_flag("--fullscreen", options.fullscreen, "start fullscreen");
-    app.add_option("--level-file", options.levelFile, "play a level file (in level 1's place)");
+    app.add_option("--level-file", options.levelFile,
+                   "play a level file, keeping no records (with --level N: as level N)");
     int scene = 0, level = 0;
     const std::string scenes = "0.." + std::to_string(SceneLoader::kLastSceneIndex);
     const std::string levels = "1.." + std::to_string(SceneLoader::kLevelCount);
@@ -116,8 +117,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             return refuse(std::string(kPending[i].name) + ": not available yet");
     if (options.dumpTracks && options.levelFile.empty())
         return refuse("--dump-tracks: needs --level-file");
+    // --level with --level-file names the file's slot: one start between them.
     size_t starts = sceneOption->count() + levelOption->count() + tutorialOption->count() +
-                    menuOption->count() + (options.levelFile.empty() ? 0 : 1);
+                    menuOption->count() +
+                    (options.levelFile.empty() || levelOption->count() ? 0 : 1);
     if (starts > 1)
         return refuse("choose one of --scene, --level, --tutorial, --menu and --level-file");
     if (sceneOption->count()) {
@@ -132,7 +135,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     if (tutorial) options.startScene = SceneLoader::kTutorialIndex;
     if (menu) options.startScene = SceneLoader::kMainMenuIndex;
-    if (!options.levelFile.empty()) options.startScene = SceneLoader::kLevel1Index;
+    if (!options.levelFile.empty()) {
+        if (levelOption->count())
+            options.levelFileSlot = level;
+        else
+            options.startScene = SceneLoader::kLevel1Index;
+    }
     // NaN passes a "not negative" check: both are held to 0..the longest run.
     auto seconds = [](double value) {
         return value >= 0 && value <= GameSession::kLongestHeadlessRun;

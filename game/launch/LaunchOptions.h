@@ -23,6 +23,7 @@ struct LaunchOptions {
     int height = 720;
     bool fullscreen = false;
     std::string levelFile;
+    std::optional<int> levelFileSlot;  // --level N with it: played and recorded as level N
     bool dumpTracks = false;
     bool dumpSave = false;
     std::optional<int> startScene;  // none: the preload scene

@@ -34,7 +34,7 @@ void Station::MoveStationTo(Path* path, float time) {
     }
     if (static_cast<int>(passengerSpawner->LocalSpawnPositions.size()) != n) {
         passengerSpawner->Resize(n);
-        stationCollider->collisionCheckPoints.assign(static_cast<size_t>(n + 2), {});
+        stationCollider->collisionCheckPoints.assign(static_cast<size_t>(n) + 2, {});
     }
     if (!path) {
         engine::Log::Error("Path passed is null. Operation is not successful.");

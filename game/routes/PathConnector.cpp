@@ -90,7 +90,8 @@ void PathConnector::FollowTarget() {
         Object().transform.SetPosition(vehicle->FrontPosition());
         heading = vehicle->ForwardDirection();
     } else {
-        // On a connector track: stand where it will join the track queued after it.
+        // On a connector track: stand where it will join the track queued after it, facing
+        // the way the vehicle will travel that track.
         engine::Vec3 end = current->GetPathPoints().GetPointAtDistanceFromEnd(0);
         Object().transform.SetPosition({end.x, end.y, 0});
         Path* queued = targetPathQueue ? targetPathQueue->LastAddedPath() : nullptr;
@@ -99,6 +100,7 @@ void PathConnector::FollowTarget() {
             if (_queuedPath_time < 0)
                 _queuedPath_time = points.GetTimeAtPoint(Object().transform.Position());
             heading = points.GetDirectionAtIndex(points.TimeToIndex(_queuedPath_time));
+            if (vehicle->MovementDirection() == Direction::Backward) heading = -heading;
         }
     }
     if (heading.XY() != engine::Vec2{})
@@ -106,8 +108,10 @@ void PathConnector::FollowTarget() {
             engine::Quat::Euler(std::atan2(heading.y, heading.x) * RotationHelper::kRadToDeg));
 }
 
+// Not only when the lift is seen: a flick lifted in the frame that began the drag
+// made this connector with the finger already up.
 void PathConnector::Update() {
-    if (canSnapPath && engine::Input::PointerWentUp()) MouseButtonUp();
+    if (canSnapPath && !engine::Input::PointerHeld()) MouseButtonUp();
 }
 
 void PathConnector::MouseButtonUp() {

@@ -82,7 +82,8 @@ Path* PathSearcher::AvoidPath() {
     return current;
 }
 
-// An aim more than AngleLimit off the heading is turned to the limit on its side.
+// An aim more than AngleLimit off the heading is turned to the limit on the finger's
+// side. The side is read in the connector's own frame, whichever way it heads.
 void PathSearcher::ClampTapPositionAngle() {
     const engine::Transform& t = pathConnector.Object().transform;
     Vec3 local = t.InverseTransformPoint(tapWorldPosition);
@@ -90,7 +91,7 @@ void PathSearcher::ClampTapPositionAngle() {
     float limit = pathConnector.AngleLimit;
     if (std::abs(a) <= limit) return;
     Vec2 h = pathConnector.GetDirection().XY();
-    float s = Sign(local.y) * Sign(h.x);
+    float s = Sign(local.y);
     Vec2 aim = Rotated(h, limit * s).Normalized() * local.XY().Length() + t.Position().XY();
     tapWorldPosition = {aim.x, aim.y, 0};
 }
@@ -109,11 +110,14 @@ void PathSearcher::SearchForPath(Path& track) {
     hitPoint = clampedHitPoint;
 }
 
+// The vehicle keeps its direction of travel onto the new track, so the approach is
+// held against the way it will run there.
 bool PathSearcher::CheckAngleWithCurrentPath() const {
     PathPoints& points = currentPath->GetPathPoints();
     Vec2 d = points.GetDirectionAtIndex(points.TimeToIndex(_pathHitPoint_Time)).XY();
+    if (TravelsBackward()) d = -d;
     Vec2 approach = tapWorldPosition.XY() - pathConnector.Object().transform.Position().XY();
-    return 180 - AngleBetween(approach, d) >= pathConnector.AngleLimit;
+    return 180 - AngleBetween(approach, d) >= pathConnector.AngleLimit - kAngleTolerance;
 }
 
 bool PathSearcher::ValidPathFound(bool& pathAngleFailed) {
@@ -145,13 +149,15 @@ bool PathSearcher::ValidPathFound(bool& pathAngleFailed) {
     return false;
 }
 
+bool PathSearcher::TravelsBackward() const {
+    Vehicle* vehicle = pathConnector.TargetVehicle();
+    return vehicle && vehicle->MovementDirection() == Direction::Backward;
+}
+
 // Along the target track in the vehicle's direction of travel, a twentieth of it at
 // a time, until the approach agrees with the track.
 void PathSearcher::FindValidPathAngleForward() {
-    Vehicle* vehicle = pathConnector.TargetVehicle();
-    float step = vehicle && vehicle->MovementDirection() == Direction::Backward
-                     ? -kPathAngleIncrement
-                     : kPathAngleIncrement;
+    float step = TravelsBackward() ? -kPathAngleIncrement : kPathAngleIncrement;
     PathPoints& points = currentPath->GetPathPoints();
     while (_pathHitPoint_Time >= 0 && _pathHitPoint_Time <= 1) {
         _pathHitPoint_Time += step;

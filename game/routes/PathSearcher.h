@@ -20,6 +20,8 @@ class VehiclePathQueue;
 class PathSearcher {
 public:
     static constexpr float kPathAngleIncrement = 0.05f;
+    // Degrees: an approach square to the track is at the limit, whatever the rounding.
+    static constexpr float kAngleTolerance = 0.01f;
 
     PathSearcher(PathConnector& connector, InputManager& input)
         : pathConnector(connector), inputManager(input) {}
@@ -35,6 +37,7 @@ private:
     void SearchForPath(Path& track);
     bool ValidPathFound(bool& pathAngleFailed);
     bool CheckAngleWithCurrentPath() const;
+    bool TravelsBackward() const;
     void FindValidPathAngleForward();
     void Reset();
 

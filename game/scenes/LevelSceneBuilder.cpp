@@ -42,7 +42,7 @@ TrainSpawner::SpawnFrom SpawnFromOf(SpawnEnd end) {
 
 }  // namespace
 
-void LevelSceneBuilder::Build(const LevelData& level) {
+void LevelSceneBuilder::Build(const LevelData& level, bool keepsRecords) {
     TrackBuilder::Build(level);
 
     engine::SceneObject& cameraObject = engine::SceneObject::Create("Main Camera");
@@ -60,7 +60,7 @@ void LevelSceneBuilder::Build(const LevelData& level) {
     manager.AddComponent<InputManager>();
     manager.AddComponent<TimedModeLevelTimer>().AllottedSeconds = level.seconds;
     manager.AddComponent<TimedModeProgressManager>().passengerNeededToPass = level.goal;
-    manager.AddComponent<TimedModeLevelSave>();
+    if (keepsRecords) manager.AddComponent<TimedModeLevelSave>();
 
     auto& stations = manager.AddComponent<StationSpawner>();
     stations.stationTemplate = &StationTemplates::StationOf();
@@ -89,14 +89,14 @@ void LevelSceneBuilder::Build(const LevelData& level) {
     }
 }
 
-void LevelSceneBuilder::BuildFromFile(const std::filesystem::path& file) {
+void LevelSceneBuilder::BuildFromFile(const std::filesystem::path& file, bool keepsRecords) {
     std::string error;
     std::optional<LevelData> level = LevelFile::Load(file, error);
     if (!level) {
         engine::Log::Error(error);
         return;
     }
-    Build(*level);
+    Build(*level, keepsRecords);
 }
 
 }  // namespace game

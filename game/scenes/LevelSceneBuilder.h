@@ -10,9 +10,10 @@ namespace game {
 // level's managers with their settings and spawn list.
 class LevelSceneBuilder {
 public:
-    static void Build(const LevelData& level);
+    // Without records the run saves nothing: no stars, no last-played level.
+    static void Build(const LevelData& level, bool keepsRecords = true);
     // Reads the file and builds; a broken file is logged and leaves the scene empty.
-    static void BuildFromFile(const std::filesystem::path& file);
+    static void BuildFromFile(const std::filesystem::path& file, bool keepsRecords);
 };
 
 }  // namespace game

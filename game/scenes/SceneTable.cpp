@@ -11,9 +11,20 @@
 namespace game {
 namespace {
 
-std::filesystem::path& LevelOneOverride() {
-    static std::filesystem::path file;
-    return file;
+struct LevelFileInPlace {
+    std::filesystem::path file;  // empty: the shipped levels
+    int level = 1;
+    bool keepsRecords = false;
+};
+
+LevelFileInPlace& InPlace() {
+    static LevelFileInPlace inPlace;
+    return inPlace;
+}
+
+bool IsInPlace(int sceneIndex) {
+    return !InPlace().file.empty() &&
+           SceneLoader::FromSceneToLevel(sceneIndex) + 1 == InPlace().level;
 }
 
 std::string LevelName(int level) {
@@ -29,12 +40,16 @@ std::filesystem::path SceneTable::LevelFileOf(int sceneIndex) {
         return engine::AssetFolder::Of("levels/tutorial.json");
     int level = SceneLoader::FromSceneToLevel(sceneIndex) + 1;
     if (level < 1 || level > SceneLoader::kLevelCount) return {};
-    if (level == 1 && !LevelOneOverride().empty()) return LevelOneOverride();
+    if (IsInPlace(sceneIndex)) return InPlace().file;
     return engine::AssetFolder::Of("levels/" + LevelName(level) + ".json");
 }
 
-void SceneTable::UseLevelFile(const std::filesystem::path& file) {
-    LevelOneOverride() = file;
+void SceneTable::UseLevelFile(const std::filesystem::path& file, std::optional<int> slot) {
+    InPlace() = {file, slot.value_or(1), slot.has_value()};
+}
+
+bool SceneTable::KeepsRecords(int sceneIndex) {
+    return !IsInPlace(sceneIndex) || InPlace().keepsRecords;
 }
 
 void SceneTable::RegisterAll() {
@@ -44,7 +59,8 @@ void SceneTable::RegisterAll() {
     engine::SceneManager::Register(SceneLoader::kLogoSceneIndex, "Logo", empty);
     engine::SceneManager::Register(SceneLoader::kMainMenuIndex, "MainMenu", empty);
     auto level = [](engine::Scene& scene) {
-        LevelSceneBuilder::BuildFromFile(LevelFileOf(scene.BuildIndex()));
+        LevelSceneBuilder::BuildFromFile(LevelFileOf(scene.BuildIndex()),
+                                         KeepsRecords(scene.BuildIndex()));
     };
     engine::SceneManager::Register(SceneLoader::kTutorialIndex, "Tutorial", level);
     for (int n = 1; n <= SceneLoader::kLevelCount; ++n)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 namespace game {
 
@@ -13,8 +14,12 @@ struct SceneTable {
     static void RegisterAll();
     // The level file behind a scene, or empty for scenes that are not levels.
     static std::filesystem::path LevelFileOf(int sceneIndex);
-    // Plays `file` in level 1's place for this run; an empty path restores level 1.
-    static void UseLevelFile(const std::filesystem::path& file);
+    // Plays `file` in the place of level `slot` (1-based) for this run, and its results
+    // count as that level's. Given no slot it plays in level 1's place and keeps no
+    // records. An empty path restores the shipped levels.
+    static void UseLevelFile(const std::filesystem::path& file, std::optional<int> slot);
+    // Whether a run of the scene may change the player's saved progress.
+    static bool KeepsRecords(int sceneIndex);
 };
 
 }  // namespace game

@@ -20,9 +20,9 @@
 
 namespace game {
 
-LocalGameService::LocalGameService(std::filesystem::path cloudFolder,
+LocalGameService::LocalGameService(const std::filesystem::path& cloudFolder,
                                    std::chrono::milliseconds watchPeriod)
-    : file(std::move(cloudFolder) / kFileName), watcher([this, watchPeriod](std::stop_token stop) {
+    : file(cloudFolder / kFileName), watcher([this, watchPeriod](const std::stop_token& stop) {
           std::mutex mutex;
           std::condition_variable_any tick;
           std::unique_lock lock(mutex);

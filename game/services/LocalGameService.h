@@ -17,7 +17,7 @@ namespace game {
 class LocalGameService : public GameService {
 public:
     // Every `watchPeriod` the file is checked for another installation's uploads.
-    explicit LocalGameService(std::filesystem::path cloudFolder,
+    explicit LocalGameService(const std::filesystem::path& cloudFolder,
                               std::chrono::milliseconds watchPeriod = std::chrono::seconds(3));
 
     void SignIn(bool loadCloudAfter) override;

@@ -10,7 +10,10 @@ namespace game {
 using engine::Vec3;
 
 void PathMeshGenerator::Start() {
-    if (AutoUpdateMesh) GenerateMesh();
+    if (!AutoUpdateMesh) return;
+    GenerateMesh();
+    if (auto* bezier = Object().GetComponent<engine::BezierPath>())
+        bezier->OnModified.Subscribe(*this, [this] { GenerateMesh(); });
 }
 
 void PathMeshGenerator::PrepareHolder() {

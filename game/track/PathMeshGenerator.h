@@ -11,7 +11,8 @@
 
 namespace game {
 
-// Turns a level track's curve into a flat road mesh with an underside and sides.
+// Turns a level track's curve into a flat road mesh with an underside and sides, built
+// on the first frame and again whenever the curve changes (with AutoUpdateMesh).
 class PathMeshGenerator : public engine::Component {
 public:
     bool AutoUpdateMesh = true;

@@ -25,7 +25,7 @@ void TrainCollision::TurnOffVehicle() {
     SetEnabled(false);
     if (collider) collider->SetTrigger(false);
     if (vehicle) vehicle->SetEnabled(false);
-    if (movement) movement->SetEnabled(false);
+    if (movement) movement->StopForGood();
 }
 
 }  // namespace game

@@ -46,7 +46,7 @@ void VehicleCollision::TurnOffVehicle() {
     SetEnabled(false);
     if (collider) collider->SetTrigger(false);
     if (vehicle) vehicle->VehicleDead();
-    if (movement) movement->SetEnabled(false);
+    if (movement) movement->StopForGood();
 }
 
 // Debris of both colours at the midpoint.

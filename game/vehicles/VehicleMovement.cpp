@@ -75,6 +75,12 @@ void VehicleMovement::ToggleMovement() {
     OnSpeedChange.Raise();
 }
 
+void VehicleMovement::StopForGood() {
+    NeededSpeed = CurrentSpeed = 0;
+    if (body) body->SetBodyType(engine::BodyType::Static);
+    SetEnabled(false);
+}
+
 // Connector tracks are always driven in point order.
 engine::Vec3 VehicleMovement::NextDirection() {
     PathNavigation* navigation = Navigation();

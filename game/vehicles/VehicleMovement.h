@@ -40,6 +40,8 @@ public:
     void StartMoving();
     void StopMoving();
     void ToggleMovement();
+    // For a wreck: no speed, wanted or kept, and a body nothing can push; then off.
+    void StopForGood();
 
     engine::Event<Path*> OnCurrentPathChange;
     engine::Event<> OnNormalPathCompleted;

@@ -413,6 +413,54 @@ TEST_F(CommandLineTest, DumpSaveReadsOnlyAndPrintsJsonOrFails) {
     }
 }
 
+// Trying a level file changes none of the player's progress; given a slot with --level,
+// its run counts as that level's.
+TEST_F(CommandLineTest, ALevelFileKeepsRecordsOnlyInTheLevelSlotItIsGiven) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> slot;
+        const char* recordKey;  // empty: nothing kept
+    };
+    const Case cases[] = {
+        {"no slot", {}, ""},
+        {"level 2's slot", {"--level", "2"}, "level2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string data = (folder / c.what).string();
+        fs::path report = folder / "report.json";
+        std::vector<std::string> args = {"--headless",
+                                         "--level-file",
+                                         TRAMVALE_ASSETS "/levels/level01.json",
+                                         "--input",
+                                         TRAMVALE_TESTS "/solutions/level01.jsonl",
+                                         "--report",
+                                         report.string(),
+                                         "--data-dir",
+                                         data};
+        args.insert(args.end(), c.slot.begin(), c.slot.end());
+        testing::internal::CaptureStderr();
+        int status = RunTramvale(args);
+        std::string reason = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(status, 0) << reason;
+        EXPECT_EQ(nlohmann::json::parse(std::ifstream(report))["stars"], 3);
+
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(RunTramvale({"--dump-save", "--data-dir", data}), 0);
+        nlohmann::json save = nlohmann::json::parse(testing::internal::GetCapturedStdout());
+        for (int level = 1; level <= 3; ++level) {
+            std::string key = "level" + std::to_string(level);
+            EXPECT_EQ(save["cloud"].contains(key) ? save["cloud"][key]["value"].get<int>() : 0,
+                      key == c.recordKey ? 3 : 0)
+                << key;
+        }
+        if (std::string(c.recordKey).empty())
+            EXPECT_FALSE(save["local"].contains("lastPlayedLevel")) << save["local"];
+        else
+            EXPECT_EQ(save["local"]["lastPlayedLevel"]["value"], 2);
+    }
+}
+
 TEST_F(CommandLineTest, HelpAndVersionExitCleanly) {
     for (const char* flag : {"--help", "--version"}) {
         testing::internal::CaptureStdout();

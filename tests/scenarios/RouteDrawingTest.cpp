@@ -1,6 +1,9 @@
 // Taps and drags played on a real level, as a player's finger would.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -15,6 +18,7 @@
 #include "game/routes/EndPointAnimator.h"
 #include "game/routes/PathConnector.h"
 #include "game/routes/VehiclePathConnectorHandler.h"
+#include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/SceneTable.h"
 #include "game/templates/RouteTemplates.h"
 #include "game/track/LevelTrack.h"
@@ -34,9 +38,34 @@ class RouteDrawingTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        LoadLevelOne();
+    }
+    static void LoadLevelOne() {
         game::GameLayers::ConfigurePhysics();
         game::SceneTable::RegisterAll();
         engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(0));
+    }
+    // Plays `level` instead, on a fresh engine.
+    void Play(const game::LevelData& level) {
+        RestartEngine();
+        game::GameLayers::ConfigurePhysics();
+        engine::SceneManager::Register(
+            50, "Test", [level](engine::Scene&) { game::LevelSceneBuilder::Build(level); });
+        engine::SceneManager::LoadScene(50);
+        Frame();
+    }
+    static game::TrackData Straight(std::string id, Vec2 from, Vec2 to) {
+        return {std::move(id),           {from, to},  std::nullopt, false,
+                std::pair{0.05f, 0.95f}, std::nullopt};
+    }
+    // The connector of the red train's next drag.
+    game::PathConnector*& NextConnector() {
+        connector = nullptr;
+        Red()
+            .Object()
+            .GetComponent<game::VehiclePathConnectorHandler>()
+            ->OnPathConnectorSpawn.Subscribe([this](game::PathConnector* c) { connector = c; });
+        return connector;
     }
     game::Train& Red() { return *game::TrainSpawner::Instance()->Spawned()[0]; }
     std::string TrackOf(game::Train& train) {
@@ -62,6 +91,8 @@ protected:
         Pointer(Input::Kind::Move, to);
         Frames(15);
     }
+
+    game::PathConnector* connector = nullptr;
 };
 
 TEST_F(RouteDrawingTest, AScriptedDragTakesTheTrainOverAConnectorOntoTheOtherTrack) {
@@ -82,6 +113,118 @@ TEST_F(RouteDrawingTest, AScriptedDragTakesTheTrainOverAConnectorOntoTheOtherTra
         EXPECT_EQ(Red().CarriageManager()->GetCarriage(i)->Movement()->CurrentPath(),
                   Red().CurrentPath())
             << "every carriage followed";
+}
+
+// A flick from the red train that ends before it reaches track B: the drag is over when
+// the finger is up, however quickly, and a later tap elsewhere routes nothing.
+TEST_F(RouteDrawingTest, AQuickFlickLeavesNoDragBehind) {
+    struct Case {
+        const char* what;
+        bool liftWithTheMove;
+    };
+    for (Case c : {Case{"lifted in the frame of the move", true},
+                   Case{"lifted a frame after the move", false}}) {
+        SCOPED_TRACE(c.what);
+        RestartEngine();
+        LoadLevelOne();
+        std::vector<std::string> tracks;
+        engine::ObjectRef<game::PathConnector> connector;
+        int drags = 0;
+        Until(1);
+        Red().Movement()->OnCurrentPathChange.Subscribe(
+            [&](game::Path*) { tracks.push_back(TrackOf(Red())); });
+        Red()
+            .Object()
+            .GetComponent<game::VehiclePathConnectorHandler>()
+            ->OnPathConnectorSpawn.Subscribe([&](game::PathConnector* made) {
+                ++drags;
+                connector = made;
+            });
+        Until(6.0);
+        Pointer(Input::Kind::Down, {-3.0f, -1.7f});
+        Until(6.05);
+        Pointer(Input::Kind::Move, {-2.4f, -1.3f});
+        if (!c.liftWithTheMove) Frame();
+        Pointer(Input::Kind::Up, {-2.4f, -1.3f});
+        Frames(3);
+        EXPECT_EQ(drags, 1) << "it was a drag";
+        EXPECT_EQ(connector.Get(), nullptr) << "and it is over";
+        std::vector<std::string> before = tracks;
+        Until(9.0);
+        Pointer(Input::Kind::Down, {0.0f, 1.5f});  // near track B, nothing to touch there
+        Until(9.05);
+        Pointer(Input::Kind::Up, {0.0f, 1.5f});
+        Until(10);
+        EXPECT_EQ(tracks, before) << "the tap made no route";
+        EXPECT_EQ(TrackOf(Red()), "A");
+    }
+}
+
+// A train that starts from its track's end travels it backward, and so it joins another
+// track: the approach is tested against the way the train will run there, also for a
+// route drawn from the connector it is on.
+TEST_F(RouteDrawingTest, ATrainTravellingBackwardConnectsAndCarriesOnBackward) {
+    RestartEngine();
+    game::GameLayers::ConfigurePhysics();
+    engine::SceneManager::Register(50, "FromEnd", [](engine::Scene&) {
+        game::LevelSceneBuilder::BuildFromFile(TRAMVALE_TESTS "/scenarios/from_end.json", true);
+    });
+    engine::SceneManager::LoadScene(50);
+    Until(3);
+    ASSERT_EQ(Red().MovementDirection(), game::Direction::Backward);
+    game::PathConnector*& dragged = NextConnector();
+    int connected = 0;
+    Vec2 join = Red().FrontPosition() + Vec2{-3, 0};
+    join.y = 2;
+    DragFromTrain(join);
+    ASSERT_NE(dragged, nullptr);
+    dragged->OnPathConnected.Subscribe([&](game::PathConnector*) { ++connected; });
+    ASSERT_NE(dragged->SnappedPath(), nullptr) << "track B is under the finger";
+    Pointer(Input::Kind::Up, join);
+    Frames(3);
+    EXPECT_EQ(connected, 1);
+    Frames(20);
+    ASSERT_EQ(TrackOf(Red()), "connector");
+    // From the connector: the new route leaves where it joins B, the way the train runs.
+    game::PathConnector*& again = NextConnector();
+    Vec2 back{Red().FrontPosition().x - 5, -2};
+    DragFromTrain(back);
+    ASSERT_NE(again, nullptr);
+    EXPECT_LT(again->GetDirection().x, -0.9f) << "heading on along B, toward its start";
+    game::Path* snapped = again->SnappedPath();
+    EXPECT_EQ(snapped ? snapped->Object().GetComponent<game::LevelTrack>()->Id : "none", "A");
+    Pointer(Input::Kind::Up, back);
+    Until(9);
+    EXPECT_EQ(TrackOf(Red()), "A");
+    float x = Red().Position().x;
+    Frames(30);
+    EXPECT_LT(Red().Position().x, x) << "still on its way toward the start";
+}
+
+// A finger beside or behind the train is aimed at the 90 degree limit on the finger's side;
+// onto a track running alongside, that approach is square to the track, which the limit
+// allows. At every heading, also trains heading left.
+TEST_F(RouteDrawingTest, AnAimSquareOntoAParallelTrackJoinsItBesideTheTrain) {
+    for (float heading = 0; heading < 360; heading += 15) {
+        SCOPED_TRACE("heading " + std::to_string(heading));
+        float radians = heading * std::numbers::pi_v<float> / 180;
+        Vec2 along{std::cos(radians), std::sin(radians)}, left{-along.y, along.x};
+        game::LevelData level;
+        level.spawnDelay = {0, 0};
+        level.tracks = {Straight("A", along * -8, along * 8),
+                        Straight("B", along * -8 + left * 3, along * 8 + left * 3)};
+        level.trains = {{game::ColorType::Red, "A", game::SpawnEnd::Start, 1, 1, true}};
+        Play(level);
+        Until(3);
+        game::PathConnector*& dragged = NextConnector();
+        DragFromTrain(Red().FrontPosition() + left * 3);
+        ASSERT_NE(dragged, nullptr);
+        game::Path* snapped = dragged->SnappedPath();
+        EXPECT_EQ(snapped ? snapped->Object().GetComponent<game::LevelTrack>()->Id : "none", "B");
+        Vec2 toJoin =
+            dragged->SnappedPathHitPoint().XY() - dragged->Object().transform.Position().XY();
+        EXPECT_NEAR(Vec2::Dot(toJoin, along), 0, 0.2f) << "beside the train, not slid ahead";
+    }
 }
 
 TEST_F(RouteDrawingTest, AHeldPressTogglesTheTrainAndAStoppedTrainSetsOffAgain) {

@@ -41,15 +41,19 @@ protected:
         std::optional<game::VerticalDirection> stations = std::nullopt) {
         return {std::move(id), {from, to}, std::nullopt, false, std::pair{0.08f, 0.92f}, stations};
     }
+    // A red and a blue train that meet in the middle.
+    static game::LevelData CrossingTracks() {
+        game::LevelData level;
+        level.spawnDelay = {0, 0};
+        level.tracks = {Straight("A", {-8, -8}, {8, 8}), Straight("B", {-8, 8}, {8, -8})};
+        level.trains = {{game::ColorType::Red, "A", game::SpawnEnd::Start, 2, 2, true},
+                        {game::ColorType::Blue, "B", game::SpawnEnd::Start, 2, 2, true}};
+        return level;
+    }
 };
 
 TEST_F(StationsAndCrashesTest, TrainsMeetingOnCrossingTracksBothCrashOnce) {
-    game::LevelData level;
-    level.spawnDelay = {0, 0};
-    level.tracks = {Straight("A", {-8, -8}, {8, 8}), Straight("B", {-8, 8}, {8, -8})};
-    level.trains = {{game::ColorType::Red, "A", game::SpawnEnd::Start, 2, 2, true},
-                    {game::ColorType::Blue, "B", game::SpawnEnd::Start, 2, 2, true}};
-    Play(level);
+    Play(CrossingTracks());
     std::vector<game::LevelResult> results;
     game::LevelManager::Instance()->OnLevelOver.Subscribe(
         [&](game::LevelResult r) { results.push_back(r); });
@@ -68,6 +72,31 @@ TEST_F(StationsAndCrashesTest, TrainsMeetingOnCrossingTracksBothCrashOnce) {
             EXPECT_FALSE(part->collider->isTrigger) << "wrecks turn solid";
         }
     }
+}
+
+TEST_F(StationsAndCrashesTest, WrecksStayWhereTheyCrashedAndReportNotMoving) {
+    Play(CrossingTracks());
+    Frames(2);
+    const auto& trains = game::TrainSpawner::Instance()->Spawned();
+    ASSERT_EQ(trains.size(), 2u);
+    std::vector<engine::Vec2> atCrash;
+    auto parts = [&] {
+        std::vector<engine::Vec2> at;
+        for (const auto& train : trains)
+            for (auto* part : train->Object().GetComponentsInChildren<game::VehicleMovement>())
+                at.push_back(part->Object().transform.Position().XY());
+        return at;
+    };
+    game::LevelManager::Instance()->OnLevelOver.Subscribe(
+        [&](game::LevelResult) { atCrash = parts(); });
+    Frames(60 * 12);
+    ASSERT_FALSE(atCrash.empty()) << "the trains crashed";
+    Frames(60 * 60);
+    std::vector<engine::Vec2> later = parts();
+    ASSERT_EQ(later.size(), atCrash.size());
+    for (size_t i = 0; i < later.size(); ++i)
+        EXPECT_LT(engine::Vec2::Distance(later[i], atCrash[i]), 0.1f) << "part " << i;
+    for (const auto& train : trains) EXPECT_FALSE(train->IsMoving());
 }
 
 TEST_F(StationsAndCrashesTest, TrainsOutsideTheFieldQueueInsteadOfCrashing) {

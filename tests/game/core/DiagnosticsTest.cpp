@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/DataFolder.h"
+#include "engine/routine/Routines.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameDebug.h"
 #include "game/core/SaveLogsToFile.h"
@@ -94,6 +95,24 @@ TEST_F(DiagnosticsTest, LogFileHoldsEveryRecordCollectedWhileEnabled) {
     std::string stamp = firstWrite[0]["dateTime"];
     EXPECT_EQ(stamp.size(), std::string("2026-12-23T04:49:36+00:00").size()) << stamp;
     EXPECT_EQ(stamp[10], 'T');
+}
+
+// One drain of the system log while enabled, none while disabled, however often it toggles.
+TEST_F(DiagnosticsTest, TheSaverDrainsTheSystemLogOnlyWhileEnabled) {
+    game::SaveLogsToFile& saver = SceneObject::Create("Logs").AddComponent<game::SaveLogsToFile>();
+    Frame();
+    EXPECT_EQ(engine::Routines::Count(), 1u);
+    for (int round = 0; round < 3; ++round) {
+        saver.SetEnabled(false);
+        Frame();
+        EXPECT_EQ(engine::Routines::Count(), 0u) << "round " << round;
+        saver.SetEnabled(true);
+        Frame();
+        EXPECT_EQ(engine::Routines::Count(), 1u) << "round " << round;
+    }
+    SDL_Log("still heard");
+    Frame();
+    EXPECT_EQ(saver.Collected().logInfoList.back().condition, "LOGCAT: still heard");
 }
 
 TEST_F(DiagnosticsTest, AFailedWriteKeepsTheRecordsForTheNextPause) {
