@@ -14,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/MainThread.h"
 #include "engine/log/Log.h"
+#include "engine/platform/MainThread.h"
 #include "engine/storage/TextFile.h"
 
 namespace game {

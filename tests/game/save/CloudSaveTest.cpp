@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/MainThread.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/MainThread.h"
 #include "engine/storage/SaveDatabase.h"
 #include "game/save/SaveManager.h"
 #include "game/save/TimedModeLevelSave.h"
