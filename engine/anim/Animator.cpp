@@ -123,7 +123,8 @@ void Animator::Apply() {
         if (!binding || track.frames.empty()) continue;
         int count = static_cast<int>(track.frames.size());
         int frame = state->duration > 0
-                        ? std::min(count - 1, static_cast<int>(time / state->duration * count))
+                        ? std::min(count - 1, static_cast<int>(time / state->duration *
+                                                               static_cast<float>(count)))
                         : count - 1;
         if (frame == shownFrames[i]) continue;
         shownFrames[i] = frame;

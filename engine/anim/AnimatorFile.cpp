@@ -97,7 +97,8 @@ AnimatorController ReadController(const std::string& name, const Json& value) {
     if (!states.is_object() || states.empty())
         throw JsonRefusal(name + ".states", "expected an object of named states");
     for (const auto& [stateName, state] : states.items())
-        c.states.push_back(ReadState(stateName, state, name + ".states." + stateName));
+        c.states.push_back(
+            ReadState(stateName, state, std::string(name).append(".states.").append(stateName)));
     c.initial = JsonReader::Text(value.value("initial", Json()), name + ".initial", true);
     if (!c.Find(c.initial)) throw JsonRefusal(name + ".initial", "no state \"" + c.initial + "\"");
     for (const AnimationState& s : c.states)

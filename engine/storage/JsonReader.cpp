@@ -27,7 +27,9 @@ void JsonReader::Object(const Json& value, const std::string& field,
     for (const auto& [key, unused] : value.items()) {
         bool found = false;
         for (const char* k : known) found = found || key == k;
-        if (!found) throw JsonRefusal(field.empty() ? key : field + "." + key, "unknown field");
+        if (!found)
+            throw JsonRefusal(field.empty() ? key : std::string(field).append(".").append(key),
+                              "unknown field");
     }
 }
 

@@ -66,7 +66,7 @@ void Image::Draw(DrawList& list) {
         Vec2 lastAt, lastUv;
         edge(0, lastAt, lastUv);
         for (int step = 1; step <= 8; ++step) {
-            float turn = std::min(amount, step / 8.0f);
+            float turn = std::min(amount, static_cast<float>(step) / 8.0f);
             Vec2 at, uv;
             edge(turn, at, uv);
             const Vec2 points[3] = {centre, lastAt, at};

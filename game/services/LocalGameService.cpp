@@ -158,7 +158,7 @@ std::optional<CloudValues> LocalGameService::Read(const std::filesystem::path& f
         if (!writtenAt) return refuse(key + ": writtenAt: not an integer");
         std::string reason;
         auto checked = CloudEntry::Checked(*value, *policy, *writtenAt, reason);
-        if (!checked) return refuse(key + ": " + reason);
+        if (!checked) return refuse(std::string(key).append(": ").append(reason));
         values[key] = *checked;
     }
     return values;
