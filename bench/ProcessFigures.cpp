@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -27,14 +26,13 @@ struct ChildRun {
     bool ok = false;
     double startedMs = 0;  // monotonic clock just before the spawn
     double wallSeconds = 0;
-    double peakRssMb = 0;
 };
 
 double NowMs() {
     return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
 }
 
-// Runs `args` to its end with its output discarded; its peak memory comes from wait4.
+// Runs `args` to its end with its output discarded.
 ChildRun Run(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -50,10 +48,8 @@ ChildRun Run(const std::vector<std::string>& args) {
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return run;
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return run;
+    if (waitpid(pid, &status, 0) != pid) return run;
     run.wallSeconds = (NowMs() - run.startedMs) / 1000;
-    run.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024;  // reported in KiB
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
@@ -64,6 +60,15 @@ std::optional<double> FirstFrameMs(const ChildRun& run, const fs::path& report) 
     if (!run.ok || !document.is_object() || !document.contains("firstFramePresentedMs"))
         return std::nullopt;
     return document["firstFramePresentedMs"].get<double>() - run.startedMs;
+}
+
+// The game's own account of its peak memory: wait4's would include what this bench held
+// when it started the run.
+std::optional<double> PeakRssMb(const ChildRun& run, const fs::path& report) {
+    std::ifstream in(report);
+    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    if (!run.ok || !document.is_object() || !document.contains("peakRssMb")) return std::nullopt;
+    return document["peakRssMb"].get<double>();
 }
 
 // Median of ten start-ups, or nothing when any of them failed.
@@ -93,10 +98,11 @@ void AddProcessFigures(std::map<std::string, double>& figures, const fs::path& s
     };
 
     std::printf("whole runs: headless level 1 and level 3 for 60 s of game time\n");
-    ChildRun headless = Run({game, "--headless", "--level", "1", "--input", solution,
-                             "--run-seconds", "60", "--data-dir", data});
-    if (headless.ok)
-        figures["peak_rss_mb_headless"] = headless.peakRssMb;
+    ChildRun headless =
+        Run({game, "--headless", "--level", "1", "--input", solution, "--run-seconds", "60",
+             "--data-dir", data, "--report", report.string()});
+    if (auto mb = PeakRssMb(headless, report))
+        figures["peak_rss_mb_headless"] = *mb;
     else
         failed("the headless run of level 1");
     ChildRun busy = Run({game, "--headless", "--level", "3", "--input", replay, "--run-seconds",
@@ -124,10 +130,10 @@ void AddProcessFigures(std::map<std::string, double>& figures, const fs::path& s
     else
         failed("a bare SDL window");
     fs::remove(report);
-    ChildRun windowed =
-        Run({game, "--level", "1", "--input", solution, "--run-seconds", "60", "--data-dir", data});
-    if (windowed.ok)
-        figures["peak_rss_mb_windowed"] = windowed.peakRssMb;
+    ChildRun windowed = Run({game, "--level", "1", "--input", solution, "--run-seconds", "60",
+                             "--data-dir", data, "--report", report.string()});
+    if (auto mb = PeakRssMb(windowed, report))
+        figures["peak_rss_mb_windowed"] = *mb;
     else
         failed("the windowed run of level 1");
 }

@@ -1,6 +1,7 @@
 #include "game/launch/GameSession.h"
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "engine/app/WindowedHost.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Lifecycle.h"
@@ -234,6 +236,8 @@ int GameSession::Run(const LaunchOptions& options) {
     if (firstPresented)
         report["firstFramePresentedMs"] =
             std::chrono::duration<double, std::milli>(firstPresented->time_since_epoch()).count();
+    if (std::optional<double> peak = engine::ProcessMemory::PeakResidentMb())
+        report["peakRssMb"] = std::round(*peak * 10) / 10;
     if (!options.reportPath.empty() && !RunReport::Write(report, options.reportPath, error))
         return Refuse("--report: " + error);
     return 0;

@@ -183,6 +183,9 @@ TEST_F(CommandLineTest, TheStandInPlayersRecordingReplaysItsRun) {
               0);
     nlohmann::json a = nlohmann::json::parse(std::ifstream(first));
     nlohmann::json b = nlohmann::json::parse(std::ifstream(second));
+    // The memory the process took is the machine's figure, not the run's.
+    a.erase("peakRssMb");
+    b.erase("peakRssMb");
     EXPECT_EQ(a, b);
     std::ifstream in(record);
     int downs = 0;
