@@ -27,7 +27,9 @@ using Clock = std::chrono::steady_clock;
 
 // Level 3 has the most trains of the shipped levels.
 constexpr int kLevel = 3;
-constexpr size_t kSteps = 3000;
+// The replay's crash comes at step 3119 and its last train enters at step 557: 2,500
+// steps are all of the four trains in play (sim_step_level_still_on says so).
+constexpr size_t kSteps = 2500;
 
 void BM_SimStep(benchmark::State& state) {
     for (auto _ : state) {
