@@ -8,6 +8,7 @@
 #include "engine/app/HeadlessHost.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "game/localization/LocalizationManager.h"
 
 namespace testing_support {
 
@@ -15,10 +16,14 @@ namespace testing_support {
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        game::LocalizationManager::ResetForRun();  // the run's language and table
         engine = std::make_unique<engine::Engine>();
         engine::Log::SetEchoLevel(engine::LogType::Exception);  // keep test output readable
     }
-    void TearDown() override { engine.reset(); }
+    void TearDown() override {
+        engine.reset();
+        game::LocalizationManager::ResetForRun();
+    }
     // A fresh engine within one test: the old one goes first, so its teardown cannot
     // reset the new one's services.
     void RestartEngine() {
