@@ -2,8 +2,9 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include <hb-ft.h>
 #include <hb.h>
+
+#include <map>
 
 namespace engine {
 namespace {
@@ -17,6 +18,16 @@ FT_Library Library() {
     return library;
 }
 
+// Every face of a file reads from one mapping of it, and so does the shaper: the CJK
+// faces of one .ttc share their tables, and their pages are paid for once, not per face
+// and again for copies of the tables. Mappings stay for the run, as the fonts do.
+hb_blob_t* Mapped(const std::string& file) {
+    static std::map<std::string, hb_blob_t*> files;
+    hb_blob_t*& blob = files[file];
+    if (!blob) blob = hb_blob_create_from_file_or_fail(file.c_str());
+    return blob;
+}
+
 }  // namespace
 
 std::unique_ptr<Font> Font::Open(const std::string& file, int index, std::string name,
@@ -24,12 +35,17 @@ std::unique_ptr<Font> Font::Open(const std::string& file, int index, std::string
     std::unique_ptr<Font> font(new Font());
     font->name = std::move(name);
     font->faceIndex = index;
-    if (!Library() || FT_New_Face(Library(), file.c_str(), index, &font->face) != 0) {
+    hb_blob_t* blob = Mapped(file);
+    unsigned length = 0;
+    const char* data = blob ? hb_blob_get_data(blob, &length) : nullptr;
+    if (!Library() || !data ||
+        FT_New_Memory_Face(Library(), reinterpret_cast<const FT_Byte*>(data),
+                           static_cast<FT_Long>(length), index, &font->face) != 0) {
         error = file + ": cannot open face " + std::to_string(index) + " as a font";
         return nullptr;
     }
     // Shaping sees the face at one em = unitsPerEm, so its positions do not depend on a size.
-    hb_face_t* face = hb_ft_face_create_referenced(font->face);
+    hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(index));
     font->shaper = hb_font_create(face);
     hb_face_destroy(face);
     unsigned upem = hb_face_get_upem(hb_font_get_face(font->shaper));
