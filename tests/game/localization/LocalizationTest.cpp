@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/OffscreenTarget.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontChain.h"
@@ -210,6 +212,34 @@ TEST_F(LocalizedScreenTest, ArabicMirrorsTheCanvasAndEveryLabelAndEnglishUndoesI
             canvas.Object().GetComponent<engine::RectTransform>()->Find("button_settings");
         EXPECT_EQ(back->PixelRect().x > settings->PixelRect().x, rtl);
     }
+}
+
+// What the pictures in docs/languages show, checked for every language at both window
+// shapes: every text fits its box (best fit may shrink it) and no glyph is a box.
+TEST_F(LocalizedScreenTest, EveryLanguageFitsTheTestScreenWithoutMissingGlyphs) {
+    for (engine::Vec2 size : {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}}) {
+        Launch("en_US.UTF-8");  // a new engine: the target and size come after
+        engine::RenderSystem::SetHeadlessViewSize(size);
+        engine::OffscreenTarget target(static_cast<int>(size.x), static_cast<int>(size.y));
+        engine::Canvas& canvas = ShowTestScreen();
+        std::vector<std::string> languages(LocalizationManager::LanguagesName().begin(),
+                                           LocalizationManager::LanguagesName().end());
+        languages.push_back("pseudo");
+        for (const std::string& language : languages) {
+            std::string error;
+            ASSERT_TRUE(LocalizationManager::UseForRun(language, error)) << error;
+            Frame();
+            engine::RenderSystem::DrawFrame();
+            for (engine::Label* label : canvas.Object().GetComponentsInChildren<engine::Label>()) {
+                ASSERT_FALSE(label->Layout().Glyphs().empty()) << label->Object().Name();
+                EXPECT_FALSE(label->Layout().Overflows())
+                    << language << " " << size.x << "x" << size.y << ": " << label->Object().Name();
+                EXPECT_EQ(label->Layout().MissingGlyphs(), 0)
+                    << language << ": " << label->Object().Name();
+            }
+        }
+    }
+    engine::RenderSystem::SetHeadlessViewSize({1280, 720});
 }
 
 // The level list's card: the translation of "Level" with " 12" after it. Read right to
