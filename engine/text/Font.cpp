@@ -21,9 +21,16 @@ FT_Library Library() {
 // Every face of a file reads from one mapping of it, and so does the shaper: the CJK
 // faces of one .ttc share their tables, and their pages are paid for once, not per face
 // and again for copies of the tables. Mappings stay for the run, as the fonts do.
+struct MappedFiles {
+    std::map<std::string, hb_blob_t*> files;
+    ~MappedFiles() {
+        for (auto& [name, blob] : files) hb_blob_destroy(blob);
+    }
+};
+
 hb_blob_t* Mapped(const std::string& file) {
-    static std::map<std::string, hb_blob_t*> files;
-    hb_blob_t*& blob = files[file];
+    static MappedFiles mapped;
+    hb_blob_t*& blob = mapped.files[file];
     if (!blob) blob = hb_blob_create_from_file_or_fail(file.c_str());
     return blob;
 }
@@ -36,6 +43,8 @@ std::unique_ptr<Font> Font::Open(const std::string& file, int index, std::string
     font->name = std::move(name);
     font->faceIndex = index;
     hb_blob_t* blob = Mapped(file);
+    // FreeType reads the mapping without holding it: the face keeps it while it lives.
+    font->file = hb_blob_reference(blob);
     unsigned length = 0;
     const char* data = blob ? hb_blob_get_data(blob, &length) : nullptr;
     if (!Library() || !data ||
@@ -57,6 +66,7 @@ std::unique_ptr<Font> Font::Open(const std::string& file, int index, std::string
 Font::~Font() {
     if (shaper) hb_font_destroy(shaper);
     if (face) FT_Done_Face(face);
+    hb_blob_destroy(file);
 }
 
 bool Font::Covers(char32_t codepoint) const {

@@ -5,6 +5,7 @@
 #include <string>
 
 struct FT_FaceRec_;
+struct hb_blob_t;
 struct hb_font_t;
 
 namespace engine {
@@ -35,6 +36,7 @@ private:
 
     std::string name;
     int faceIndex = 0;
+    hb_blob_t* file = nullptr;  // the mapped file the face reads
     FT_FaceRec_* face = nullptr;
     hb_font_t* shaper = nullptr;
     float unitsPerEm = 1000;
