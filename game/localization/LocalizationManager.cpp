@@ -105,7 +105,6 @@ bool LocalizationManager::LoadTable(std::string& error) {
         s.tableRead = true;
         s.table = TranslationTable::Load(engine::AssetFolder::Of("Localization/translations.csv"),
                                          s.tableError);
-        if (!s.table) engine::Log::Error(s.tableError);
     }
     if (!s.table) error = s.tableError;
     return s.table.has_value();
@@ -158,7 +157,8 @@ void LocalizationManager::Awake() {
     Singleton::Awake();
     if (S().initialized) return;
     std::string error;
-    LoadTable(error);  // a broken table is logged; labels then show their own texts
+    // Labels then show their own texts.
+    if (!LoadTable(error)) engine::Log::Error(error);
     if (AutoDetectLanguage && AutoSetLanguageOnFirstLaunch()) {
         SetLanguage(FromLocale(DeviceLocale()));
         SetAutoSetLanguageOnFirstLaunch(false);
