@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -212,6 +214,38 @@ TEST_F(CommandLineTest, LangShowsTheRunInALanguageWithoutSavingIt) {
         EXPECT_FALSE(save["local"].contains("language")) << c.language << ": " << save;
         EXPECT_FALSE(save["local"].contains("autosetLang")) << c.language << ": " << save;
     }
+}
+
+// The first launch asks the device (here through LANG, as SDL reads it on Linux) and
+// keeps the answer; the next launch on a device set otherwise shows the kept language.
+TEST_F(CommandLineTest, TheFirstLaunchTakesTheDevicesLanguageAndKeepsIt) {
+    std::optional<std::string> lang;
+    if (const char* value = std::getenv("LANG")) lang = value;
+    fs::path data = folder / "data";
+    auto titleOnDevice = [&data](const char* locale) {
+        ::setenv("LANG", locale, 1);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(RunTramvale({"--headless", "--run-seconds", "0.2", "--ui-screen", "test_screen",
+                               "--dump-ui", "--data-dir", data.string()}),
+                  0);
+        std::istringstream lines(testing::internal::GetCapturedStdout());
+        for (std::string line; std::getline(lines, line);) {
+            nlohmann::json element = nlohmann::json::parse(line);
+            if (element["id"] == "title") return element["text"].get<std::string>();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(titleOnDevice("pt_BR.UTF-8"), "Todos a bordo!");
+    EXPECT_EQ(titleOnDevice("ja_JP.UTF-8"), "Todos a bordo!");
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(RunTramvale({"--dump-save", "--data-dir", data.string()}), 0);
+    nlohmann::json local = nlohmann::json::parse(testing::internal::GetCapturedStdout())["local"];
+    EXPECT_EQ(local["language"]["value"], 13) << local;  // PortugueseBR
+    EXPECT_EQ(local["autosetLang"]["value"], false) << local;
+    if (lang)
+        ::setenv("LANG", lang->c_str(), 1);
+    else
+        ::unsetenv("LANG");
 }
 
 // The stand-in player draws from its own generator, so the game's numbers, and with
