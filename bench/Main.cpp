@@ -1,6 +1,7 @@
 // Runs every benchmark and the whole-run figures, prints them as a table beside their
 // goals and writes them to results.json beside the binary: one flat object of named
-// figures. `--bare-sdl-window FILE` is the yardstick child of the start-up figure.
+// figures. `--bare-sdl-window FILE` is the yardstick child of the start-up figure,
+// `--all-languages` the child of the memory figure of text.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/AllLanguages.h"
 #include "bench/BareWindow.h"
 #include "bench/ProcessFigures.h"
 #include "engine/platform/DataFolder.h"
@@ -74,6 +76,7 @@ constexpr Goal kGoals[] = {
     {"allocs_per_frame_timer_label_ours", "0", [](double v) { return v == 0; }},
     {"text_layout_us", "<= 200 (a few labels a frame fit in 1 ms)",
      [](double v) { return v <= 200; }},
+    {"peak_rss_mb_headless_languages", "< 40", [](double v) { return v < 40; }},
     {"first_frame_vs_bare_sdl", "<= 1.5", [](double v) { return v <= 1.5; }},
     {"sim_speed_x", ">= 200", [](double v) { return v >= 200; }},
     {"steady_frame_share_of_16_7_ms", "< 1", [](double v) { return v < 1; }},
@@ -97,6 +100,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tramvale_bench: %s\n", error.c_str());
         return 2;
     }
+    if (argc == 3 && std::string_view(argv[1]) == "--all-languages")
+        return bench::AllLanguages(argv[2]);
     benchmark::Initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);

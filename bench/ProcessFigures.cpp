@@ -105,6 +105,12 @@ void AddProcessFigures(std::map<std::string, double>& figures, const fs::path& s
         figures["peak_rss_mb_headless"] = *mb;
     else
         failed("the headless run of level 1");
+    std::printf("a headless run showing the test screen in all twenty languages\n");
+    ChildRun languages = Run({self.string(), "--all-languages", report.string()});
+    if (auto mb = PeakRssMb(languages, report))
+        figures["peak_rss_mb_headless_languages"] = *mb;
+    else
+        failed("the run in all twenty languages");
     ChildRun busy = Run({game, "--headless", "--level", "3", "--input", replay, "--run-seconds",
                          "60", "--data-dir", data});
     if (busy.ok)

@@ -5,6 +5,7 @@
 #include <string>
 
 struct FT_FaceRec_;
+struct hb_blob_t;
 struct hb_font_t;
 
 namespace engine {
@@ -17,6 +18,9 @@ public:
     static std::unique_ptr<Font> Open(const std::string& file, int index, std::string name,
                                       std::string& error);
     ~Font();
+    // Hands every font file's pages back to the system: a page read again comes from the
+    // file (the page cache), so fonts shown earlier stop counting against our memory.
+    static void ReleaseFilePages();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
@@ -35,6 +39,7 @@ private:
 
     std::string name;
     int faceIndex = 0;
+    hb_blob_t* file = nullptr;  // the mapped file the face reads
     FT_FaceRec_* face = nullptr;
     hb_font_t* shaper = nullptr;
     float unitsPerEm = 1000;

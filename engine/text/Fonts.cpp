@@ -13,6 +13,7 @@
 #include "engine/platform/AssetFolder.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontTable.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 namespace {
@@ -122,6 +123,11 @@ FontChain* Fonts::For(std::string_view language, FontWeight weight) {
     auto& chain = S().chains[std::string(language)][static_cast<int>(weight)];
     chain = std::make_unique<FontChain>(std::move(families), weight);
     return chain.get();
+}
+
+void Fonts::ReleaseUnused() {
+    GlyphAtlas::Clear();
+    Font::ReleaseFilePages();
 }
 
 }  // namespace engine

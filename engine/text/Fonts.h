@@ -17,6 +17,10 @@ public:
     // for a language the table lacks or when the table cannot be read. Asking again
     // costs a lookup and no allocation.
     static FontChain* For(std::string_view language, FontWeight weight);
+    // After a change of language: forgets the glyph pictures and hands the fonts' file
+    // pages back, so the scripts shown before stop costing memory; what the new language
+    // shows is made again as it is drawn.
+    static void ReleaseUnused();
     // The face fontconfig has for a family at that weight; none (logged once) when it has
     // only some other family to offer.
     static const Font* Family(const std::string& family, FontWeight weight);

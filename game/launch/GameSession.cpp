@@ -38,6 +38,8 @@
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
 #include "game/level/SceneLoader.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/localization/LocalizedUi.h"
 #include "game/save/SaveManager.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/TrackBuilder.h"
@@ -107,6 +109,7 @@ bool ShowUiScreen(const std::string& name, std::string& error) {
         engine::AnimatorFile::Load(engine::AnimatorFile::Shipped(), error);
     if (!animations) return false;
     engine::Canvas& canvas = engine::UiBuilder::Build(*layout, *animations);
+    LocalizedUi::Attach(canvas);
     engine::SceneManager::DontDestroyOnLoad(canvas.Object());
     return true;
 }
@@ -169,6 +172,10 @@ int GameSession::Run(const LaunchOptions& options) {
     SceneTable::RegisterAll();
     engine::SceneObject::Create("Logs").AddComponent<SaveLogsToFile>();
     SavesOpen saves(options.cloudDir);
+    // A broken translation table is refused before the run, with its line and reason.
+    if (!LocalizationManager::LoadTable(error) ||
+        (!options.language.empty() && !LocalizationManager::UseForRun(options.language, error)))
+        return Refuse(error);
     std::optional<engine::InputScript> script;
     if (!options.inputPath.empty()) {
         script = engine::InputScript::Load(options.inputPath, error);

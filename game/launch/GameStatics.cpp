@@ -8,6 +8,7 @@
 #include "game/level/GameModeManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/SceneLoader.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/save/EndlessModeLevelSave.h"
 #include "game/save/SaveManager.h"
 #include "game/save/TimedModeLevelSave.h"
@@ -19,6 +20,7 @@ namespace game {
 
 // Highest layers first: the service finishes its uploads while the store is open.
 void GameStatics::Reset() {
+    LocalizationManager::ResetForRun();
     SDKManager::Reset();
     TimedModeLevelSave::Reset();
     EndlessModeLevelSave::Reset();

@@ -8,6 +8,9 @@
 
 #include "game/launch/GameSession.h"
 #include "game/level/SceneLoader.h"
+#include "game/localization/PseudoLanguage.h"
+#include "game/localization/TranslationTable.h"
+#include "game/scenes/SceneTable.h"
 
 namespace game {
 namespace {
@@ -74,6 +77,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                    "show the interface layout assets/ui/NAME.json over the scene");
     app.add_flag("--dump-ui", options.dumpUi,
                  "at the end, print every interface element of the last frame as JSON lines");
+    app.add_option("--lang", options.language,
+                   "show this run in a language (English, Arabic, ... Vietnamese) or in pseudo; "
+                   "not saved");
     app.add_flag("--dump-save", options.dumpSave,
                  "print every saved value (local and cloud) as JSON and exit");
     app.add_flag("--dump-tracks", options.dumpTracks,
@@ -115,6 +121,16 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     for (size_t i = 0; i < std::size(kPending); ++i)
         if (pendingOptions[i]->count() > 0)
             return refuse(std::string(kPending[i].name) + ": not available yet");
+    if (!options.language.empty() && !TranslationTable::LanguageIndex(options.language) &&
+        options.language != PseudoLanguage::kName) {
+        std::string names;
+        for (std::string_view name : TranslationTable::kLanguageNames)
+            names += std::string(name) + ", ";
+        return refuse("--lang: expected one of " + names + "or " +
+                      std::string(PseudoLanguage::kName) + ", got " +
+                      (options.language.size() <= 32 ? "'" + options.language + "'"
+                                                     : std::string("a long text")));
+    }
     if (options.dumpTracks && options.levelFile.empty())
         return refuse("--dump-tracks: needs --level-file");
     // --level with --level-file names the file's slot: one start between them.

@@ -5,7 +5,10 @@
 
 #include "engine/platform/AssetFolder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "game/level/SceneLoader.h"
+#include "game/localization/FontManager.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/scenes/LevelSceneBuilder.h"
 
 namespace game {
@@ -33,6 +36,17 @@ std::string LevelName(int level) {
     return name;
 }
 
+// Every scene has its language and font managers, made first so that they are awake
+// before anything that shows text.
+engine::SceneBuilder WithManagers(engine::SceneBuilder build) {
+    return [build = std::move(build)](engine::Scene& scene) {
+        engine::SceneObject& managers = engine::SceneObject::Create("Localization");
+        managers.AddComponent<LocalizationManager>();
+        managers.AddComponent<FontManager>();
+        build(scene);
+    };
+}
+
 }  // namespace
 
 std::filesystem::path SceneTable::LevelFileOf(int sceneIndex) {
@@ -55,13 +69,13 @@ bool SceneTable::KeepsRecords(int sceneIndex) {
 void SceneTable::RegisterAll() {
     // The menu scenes fill in as the menus arrive; until then they are empty.
     auto empty = [](engine::Scene&) {};
-    engine::SceneManager::Register(kPreload, "Preload", empty);
-    engine::SceneManager::Register(SceneLoader::kLogoSceneIndex, "Logo", empty);
-    engine::SceneManager::Register(SceneLoader::kMainMenuIndex, "MainMenu", empty);
-    auto level = [](engine::Scene& scene) {
+    engine::SceneManager::Register(kPreload, "Preload", WithManagers(empty));
+    engine::SceneManager::Register(SceneLoader::kLogoSceneIndex, "Logo", WithManagers(empty));
+    engine::SceneManager::Register(SceneLoader::kMainMenuIndex, "MainMenu", WithManagers(empty));
+    auto level = WithManagers([](engine::Scene& scene) {
         LevelSceneBuilder::BuildFromFile(LevelFileOf(scene.BuildIndex()),
                                          KeepsRecords(scene.BuildIndex()));
-    };
+    });
     engine::SceneManager::Register(SceneLoader::kTutorialIndex, "Tutorial", level);
     for (int n = 1; n <= SceneLoader::kLevelCount; ++n)
         engine::SceneManager::Register(SceneLoader::FromLevelToScene(n - 1),

@@ -86,6 +86,28 @@ TEST(TextShapingTest, LettersTakeTheFormsTheirNeighboursAsk) {
         EXPECT_EQ(g.Face, engine::Fonts::For("Japanese", FontWeight::Regular)->Primary());
 }
 
+// Font files handed back to the system after a change of language read again as they were:
+// the same glyphs in the same places, in every script that was on screen before.
+TEST(TextShapingTest, FontsReadTheSameAfterTheirPagesAreHandedBack) {
+    const std::pair<const char*, const char*> texts[] = {
+        {"Japanese", "時間切れになる前にすべての駅をつなごう"},
+        {"Arabic", "صِل كل المحطات قبل نفاد الوقت"},
+        {"Thai", "เชื่อมต่อทุกสถานีก่อนหมดเวลา"},
+    };
+    for (const auto& [language, text] : texts) {
+        TextLayout before, after;
+        before.Build(text, StyleOf(language), {});
+        engine::Fonts::ReleaseUnused();
+        after.Build(text, StyleOf(language), {});
+        ASSERT_EQ(before.Glyphs().size(), after.Glyphs().size()) << language;
+        for (size_t i = 0; i < before.Glyphs().size(); ++i) {
+            EXPECT_EQ(before.Glyphs()[i].Glyph, after.Glyphs()[i].Glyph) << language << " " << i;
+            EXPECT_EQ(before.Glyphs()[i].Pen, after.Glyphs()[i].Pen) << language << " " << i;
+        }
+        EXPECT_EQ(after.MissingGlyphs(), 0) << language;
+    }
+}
+
 // The text of each laid-out line.
 std::vector<std::string> LinesOf(const TextLayout& layout, const std::string& text) {
     std::vector<std::string> out;

@@ -149,7 +149,7 @@ TEST_F(ShippedLayouts, TestScreenDumpsItsElementsAndItsButtonsClick) {
     auto* root = canvas.Object().GetComponent<engine::RectTransform>();
     for (const char* id : {"title", "paragraph", "buttons", "number", "button_play"})
         EXPECT_TRUE(root->Find(id)) << id;
-    EXPECT_EQ(root->Find<engine::Label>("title")->Key, "test_title");
+    EXPECT_EQ(root->Find<engine::Label>("title")->Key, "test.title");
 
     nlohmann::ordered_json dump = engine::UiSystem::Dump();
     const nlohmann::ordered_json* play = nullptr;

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,6 +71,10 @@ TEST_F(CommandLineTest, BadOrUnfinishedRequestsExitWithStatusTwo) {
         {"--headless", "--input", (folder / "none.jsonl").string()},
         {"--headless", "--dump-tracks"},
         {"--headless", "--ui-screen", "no_such_screen"},
+        // The twenty names are spelled as the table's columns.
+        {"--headless", "--lang", "Polish"},
+        {"--headless", "--lang", "arabic"},
+        {"--headless", "--lang", "Pseudo"},
         {"--headless", "--data-dir", (aFile / "sub").string()},
         {"--headless", "--run-seconds", "0", "--report", (folder / "missing" / "r.json").string()},
         // An empty value is refused, not taken as "none" (or as the player's own folder).
@@ -149,7 +155,8 @@ TEST_F(CommandLineTest, DumpUiListsTheShownScreenAndKeysAreRecorded) {
                              "\n";
     testing::internal::CaptureStdout();
     ASSERT_EQ(RunTramvale({"--headless", "--run-seconds", "0.5", "--ui-screen", "test_screen",
-                           "--dump-ui", "--input", script.string(), "--record", record.string()}),
+                           "--dump-ui", "--input", script.string(), "--record", record.string(),
+                           "--lang", "English", "--data-dir", (folder / "data").string()}),
               0);
     std::istringstream lines(testing::internal::GetCapturedStdout());
     std::map<std::string, nlohmann::json> byId;
@@ -161,13 +168,85 @@ TEST_F(CommandLineTest, DumpUiListsTheShownScreenAndKeysAreRecorded) {
     EXPECT_EQ(byId["button_play"]["kind"], "Button");
     EXPECT_EQ(byId["button_play"]["interactable"], true);
     EXPECT_EQ(byId["button_play"]["rect"].size(), 4u);
-    EXPECT_EQ(byId["title"]["text"], "Tramvale");
-    EXPECT_EQ(byId["title"]["key"], "test_title");
+    EXPECT_EQ(byId["title"]["text"], "All aboard!");
+    EXPECT_EQ(byId["title"]["key"], "test.title");
     EXPECT_EQ(byId["test_screen"]["rect"], nlohmann::json({0, 0, 1280, 720}));
     std::ifstream in(record);
     std::string recorded((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(recorded.find(R"("type":"key","key":"Escape","down":true)"), std::string::npos);
     EXPECT_NE(recorded.find(R"("type":"key","key":"Escape","down":false)"), std::string::npos);
+}
+
+// --lang shows the run in a language without choosing it for the player: the screen is
+// translated (and mirrored for Arabic), the save keeps no language and the device's
+// choice on the first real launch is still to come.
+TEST_F(CommandLineTest, LangShowsTheRunInALanguageWithoutSavingIt) {
+    struct Case {
+        const char* language;
+        const char* title;
+        bool mirrored;
+    };
+    const Case cases[] = {
+        {"Arabic", "\u0627\u0644\u062c\u0645\u064a\u0639", true},  // starts so
+        {"German", "Alles einsteigen!", false},
+        {"pseudo", "[\u00c1", false},
+    };
+    for (const Case& c : cases) {
+        fs::path data = folder / c.language;
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(RunTramvale({"--headless", "--run-seconds", "0.2", "--ui-screen", "test_screen",
+                               "--dump-ui", "--lang", c.language, "--data-dir", data.string()}),
+                  0);
+        std::istringstream lines(testing::internal::GetCapturedStdout());
+        std::map<std::string, nlohmann::json> byId;
+        for (std::string line; std::getline(lines, line);) {
+            nlohmann::json element = nlohmann::json::parse(line);
+            byId[element["id"]] = element;
+        }
+        std::string title = byId["title"]["text"];
+        EXPECT_EQ(title.rfind(c.title, 0), 0u) << c.language << ": " << title;
+        // Back is the first of the row: at the right end when the screen reads right to left.
+        double back = byId["button_back"]["rect"][0], settings = byId["button_settings"]["rect"][0];
+        EXPECT_EQ(back > settings, c.mirrored) << c.language;
+
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(RunTramvale({"--dump-save", "--data-dir", data.string()}), 0);
+        nlohmann::json save = nlohmann::json::parse(testing::internal::GetCapturedStdout());
+        EXPECT_FALSE(save["local"].contains("language")) << c.language << ": " << save;
+        EXPECT_FALSE(save["local"].contains("autosetLang")) << c.language << ": " << save;
+    }
+}
+
+// The first launch asks the device (here through LANG, as SDL reads it on Linux) and
+// keeps the answer; the next launch on a device set otherwise shows the kept language.
+TEST_F(CommandLineTest, TheFirstLaunchTakesTheDevicesLanguageAndKeepsIt) {
+    std::optional<std::string> lang;
+    if (const char* value = std::getenv("LANG")) lang = value;
+    fs::path data = folder / "data";
+    auto titleOnDevice = [&data](const char* locale) {
+        ::setenv("LANG", locale, 1);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(RunTramvale({"--headless", "--run-seconds", "0.2", "--ui-screen", "test_screen",
+                               "--dump-ui", "--data-dir", data.string()}),
+                  0);
+        std::istringstream lines(testing::internal::GetCapturedStdout());
+        for (std::string line; std::getline(lines, line);) {
+            nlohmann::json element = nlohmann::json::parse(line);
+            if (element["id"] == "title") return element["text"].get<std::string>();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(titleOnDevice("pt_BR.UTF-8"), "Todos a bordo!");
+    EXPECT_EQ(titleOnDevice("ja_JP.UTF-8"), "Todos a bordo!");
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(RunTramvale({"--dump-save", "--data-dir", data.string()}), 0);
+    nlohmann::json local = nlohmann::json::parse(testing::internal::GetCapturedStdout())["local"];
+    EXPECT_EQ(local["language"]["value"], 13) << local;  // PortugueseBR
+    EXPECT_EQ(local["autosetLang"]["value"], false) << local;
+    if (lang)
+        ::setenv("LANG", lang->c_str(), 1);
+    else
+        ::unsetenv("LANG");
 }
 
 // The stand-in player draws from its own generator, so the game's numbers, and with
