@@ -43,11 +43,20 @@ struct LevelOne {
     }
 };
 
+// The world alone: the level's display switched off.
 void BM_FrameDraw(benchmark::State& state) {
     LevelOne level;
+    engine::SceneManager::ActiveScene().FindRoot("hud")->SetActive(false);
     for (auto _ : state) engine::RenderSystem::DrawFrame();
 }
 BENCHMARK(BM_FrameDraw)->Name("frame_draw")->Unit(benchmark::kMillisecond);
+
+// The same frame with the level's display: the time left and the progress as labels.
+void BM_UiFrameDraw(benchmark::State& state) {
+    LevelOne level;
+    for (auto _ : state) engine::RenderSystem::DrawFrame();
+}
+BENCHMARK(BM_UiFrameDraw)->Name("ui_frame_draw")->Unit(benchmark::kMillisecond);
 
 // The control: one component that allocates every frame, so a counter that reads 0
 // without it is known to be counting.
@@ -104,6 +113,7 @@ void SteadyFrames(benchmark::State& state, const std::string& figure, Extra extr
     state.counters[figure + "_process"] = perFrame(bench::AllocationCounter::ProcessCount());
 }
 
+// Level 1 with its display: 600 frames are ten seconds of the timer, ten texts.
 void BM_SteadyFrame(benchmark::State& state) {
     SteadyFrames(state, "allocs_per_frame", Extra::None);
 }

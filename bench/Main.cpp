@@ -55,7 +55,7 @@ struct Goal {
     bool (*met)(double value);
 };
 
-// Figures that are ratios of two others, so a noisy machine cancels out.
+// Figures that are ratios or differences of two others, so a noisy machine cancels out.
 void AddRatios(std::map<std::string, double>& figures) {
     auto ratio = [&figures](const char* name, const char* top, const char* bottom) {
         if (figures.count(top) && figures.count(bottom) && figures[bottom] > 0)
@@ -63,6 +63,9 @@ void AddRatios(std::map<std::string, double>& figures) {
     };
     ratio("first_frame_vs_bare_sdl", "first_frame_ms", "bare_sdl_first_frame_ms");
     ratio("closest_index_precise_vs_fast", "closest_index_precise_ns", "closest_index_fast_ns");
+    ratio("ui_frame_draw_vs_frame_draw", "ui_frame_draw_ms", "frame_draw_ms");
+    if (figures.count("ui_frame_draw_ms") && figures.count("frame_draw_ms"))
+        figures["ui_frame_draw_extra_ms"] = figures["ui_frame_draw_ms"] - figures["frame_draw_ms"];
     if (figures.count("steady_frame_ms"))
         figures["steady_frame_share_of_16_7_ms"] = figures["steady_frame_ms"] / (1000.0 / 60);
 }
@@ -77,6 +80,8 @@ constexpr Goal kGoals[] = {
     {"text_layout_us", "<= 200 (a few labels a frame fit in 1 ms)",
      [](double v) { return v <= 200; }},
     {"peak_rss_mb_headless_languages", "< 40", [](double v) { return v < 40; }},
+    {"ui_frame_draw_extra_ms", "<= 1 (the display over frame_draw)",
+     [](double v) { return v <= 1; }},
     {"first_frame_vs_bare_sdl", "<= 1.5", [](double v) { return v <= 1.5; }},
     {"sim_speed_x", ">= 200", [](double v) { return v >= 200; }},
     {"steady_frame_share_of_16_7_ms", "< 1", [](double v) { return v < 1; }},

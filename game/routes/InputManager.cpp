@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GamePauseManager.h"
 #include "game/vehicles/ITappable.h"
 
@@ -20,10 +21,12 @@ void InputManager::Start() {
 }
 
 // Every desktop build reads the mouse, and the first touch where there is a touch
-// screen: SDL delivers both as the one pointer.
+// screen: SDL delivers both as the one pointer. A press the interface took, down to
+// its release, is no tap: the vehicles' tap, drag and connector all start from one.
 void InputManager::Update() {
     if (!receiveInput) return;
     inputPosition = engine::Input::PointerPosition();
+    if (engine::UiSystem::PressTaken()) return;
     if (engine::Input::PointerWentDown())
         OnTapDown.Raise(inputPosition);
     else if (engine::Input::PointerWentUp())

@@ -10,8 +10,8 @@ namespace game {
 class Vehicle;
 
 // The one place a level reads the player's pointer. A touch goes to the nearest
-// touchable vehicle; input is off while paused and after any crash (the level
-// manager switches it off).
+// touchable vehicle, unless it landed on the interface, which sees the pointer first;
+// input is off while paused and after any crash (the level manager switches it off).
 class InputManager : public Singleton<InputManager> {
 public:
     float vehicleTapRadius = 1;

@@ -6,8 +6,8 @@
 
 namespace game {
 
-// Makes a playable level scene from a level file: its tracks, the camera, and the
-// level's managers with their settings and spawn list.
+// Makes a playable level scene from a level file: its tracks, the camera, the
+// level's managers with their settings and spawn list, and the heads-up display.
 class LevelSceneBuilder {
 public:
     // Without records the run saves nothing: no stars, no last-played level.

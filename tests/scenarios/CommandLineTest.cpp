@@ -249,6 +249,27 @@ TEST_F(CommandLineTest, TheFirstLaunchTakesTheDevicesLanguageAndKeepsIt) {
         ::unsetenv("LANG");
 }
 
+// The level's display as tools see it: the same time left and progress as the report.
+TEST_F(CommandLineTest, DumpUiListsTheLevelsDisplayWithItsText) {
+    fs::path report = folder / "report.json";
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(RunTramvale({"--headless", "--level", "1", "--run-seconds", "3.5", "--dump-ui",
+                           "--report", report.string(), "--data-dir", (folder / "data").string()}),
+              0);
+    std::istringstream lines(testing::internal::GetCapturedStdout());
+    std::map<std::string, nlohmann::json> byId;
+    for (std::string line; std::getline(lines, line);) {
+        nlohmann::json element = nlohmann::json::parse(line);
+        byId[element["id"]] = element;
+    }
+    nlohmann::json r = nlohmann::json::parse(std::ifstream(report));
+    ASSERT_TRUE(byId.count("hud_timer") && byId.count("hud_progress"));
+    EXPECT_EQ(byId["hud_timer"]["kind"], "Label");
+    EXPECT_EQ(byId["hud_timer"]["text"], "1:27") << r["timeRemaining"];
+    EXPECT_EQ(byId["hud_progress"]["text"], r["score"].dump() + " / " + r["goal"].dump());
+    EXPECT_EQ(byId["hud_progress"]["interactable"], false);
+}
+
 // The stand-in player draws from its own generator, so the game's numbers, and with
 // them the whole run, come back when its recorded input is played without it.
 TEST_F(CommandLineTest, TheStandInPlayersRecordingReplaysItsRun) {

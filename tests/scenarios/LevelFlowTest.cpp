@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/time/Time.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GamePauseManager.h"
 #include "game/level/GameModeManager.h"
@@ -17,6 +20,7 @@
 #include "game/passengers/GameColorType.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/SceneTable.h"
+#include "game/ui/LevelUI.h"
 #include "game/vehicles/Train.h"
 #include "game/vehicles/VehicleMovement.h"
 #include "support/EngineFixture.h"
@@ -173,6 +177,36 @@ TEST_F(LevelFlowTest, TheGoalEndsTheLevelWithThreeStarsAndStopsCounting) {
     EXPECT_EQ(game::TrainSpawner::Instance()->Spawned().size(), 1u)
         << "no train after the level is over";
     EXPECT_FALSE(game::LevelManager::Instance()->LevelActive());
+}
+
+// The heads-up display counts down in whole seconds and follows every boarding; once
+// the level is over it is gone.
+TEST_F(LevelFlowTest, TheDisplayShowsTheTimeLeftAndTheProgressUntilTheLevelIsOver) {
+    Play(ThreeTracks(2, 75, 30));
+    auto text = [](std::string_view id) {
+        engine::RectTransform* element = engine::UiSystem::Find(id);
+        auto* label = element ? element->Object().GetComponent<engine::Label>() : nullptr;
+        return label ? label->Text : "(none)";
+    };
+    EXPECT_EQ(text(game::LevelUI::kTimerId), "1:15");
+    EXPECT_EQ(text(game::LevelUI::kProgressId), "0 / 30");
+    struct Shown {
+        double at;
+        const char* timer;
+    };
+    for (Shown s : {Shown{0.5, "1:15"}, Shown{1.5, "1:14"}, Shown{14.5, "1:01"},
+                    Shown{15.5, "1:00"}, Shown{16.5, "0:59"}}) {
+        while (engine::Time::GameTime() < s.at) Frame();
+        EXPECT_EQ(text(game::LevelUI::kTimerId), s.timer) << s.at;
+    }
+    Board(3);
+    EXPECT_EQ(text(game::LevelUI::kProgressId), "3 / 30");
+    Board(27);
+    ASSERT_FALSE(game::LevelManager::Instance()->LevelActive());
+    Frame();
+    EXPECT_EQ(text(game::LevelUI::kTimerId), "(none)");
+    EXPECT_EQ(text(game::LevelUI::kProgressId), "(none)");
+    EXPECT_TRUE(engine::UiSystem::Dump().empty()) << "nothing of the display is left on screen";
 }
 
 TEST_F(LevelFlowTest, ACrashIsReportedOnceAndIsASuccessInTheEndlessMode) {

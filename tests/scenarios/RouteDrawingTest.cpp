@@ -12,7 +12,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/core/GameLayers.h"
+#include "game/launch/RunReport.h"
 #include "game/level/SceneLoader.h"
 #include "game/level/TrainSpawner.h"
 #include "game/routes/EndPointAnimator.h"
@@ -25,6 +29,7 @@
 #include "game/track/PathLineDrawer.h"
 #include "game/vehicles/Train.h"
 #include "game/vehicles/TrainCarriage.h"
+#include "game/vehicles/VehicleInputHandler.h"
 #include "game/vehicles/VehicleMovement.h"
 #include "game/vehicles/VehicleTapHandler.h"
 #include "support/EngineFixture.h"
@@ -306,6 +311,66 @@ TEST_F(RouteDrawingTest, TheSnappedTrackEndHoversWhileTheDragLastsAndArrowsMarkT
     Pointer(Input::Kind::Up, {Red().Position().x + 4, 2.6f});
     Frames(3);
     EXPECT_FALSE(upper->Hovered()) << "the drag is over";
+}
+
+// The interface sees the pointer first: a press on a button over the running red train
+// clicks the button, and neither a tap, a hold nor a drag begun there reaches the train.
+// Without the button the same press does reach it, so the press is aimed right.
+TEST_F(RouteDrawingTest, APressOnAButtonOverTheTrainIsTheButtonsAlone) {
+    struct Case {
+        const char* what;
+        bool button;
+        int heldFrames;
+        Vec2 moveBy;  // pixels, right after the press
+        int clicks, taps, drags;
+        bool moving;
+    };
+    const Case cases[] = {
+        {"a tap on the button", true, 2, {}, 1, 0, 0, true},
+        {"held on the button past a tap's time", true, 30, {}, 1, 0, 0, true},
+        {"dragged from the button across the train", true, 20, {200, 0}, 0, 0, 0, true},
+        {"a tap without the button", false, 2, {}, 0, 1, 0, false},
+        {"a drag without the button", false, 20, {200, 0}, 0, 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestartEngine();
+        LoadLevelOne();
+        Until(4);
+        ASSERT_TRUE(Red().IsMoving());
+        Vec2 at = engine::Camera::Main()->WorldToScreen(Red().Position(),
+                                                        engine::RenderSystem::ViewSize());
+        int clicks = 0, taps = 0, drags = 0;
+        if (c.button) {
+            engine::UiLayoutData layout;
+            layout.name = "over_the_train";
+            layout.referenceSize = engine::RenderSystem::ViewSize();  // units are pixels
+            engine::UiElementData button;
+            button.id = "button";
+            button.anchorMin = button.anchorMax = {0, 0};
+            button.offset = at;
+            button.size = {120, 120};
+            button.image.emplace();
+            button.button.emplace();
+            layout.elements.push_back(button);
+            engine::Canvas& canvas = engine::UiBuilder::Build(layout, engine::AnimatorLibrary{});
+            canvas.Object().GetComponentInChildren<engine::Button>()->OnClick.Subscribe(
+                [&] { ++clicks; });
+        }
+        auto* input = Red().Object().GetComponent<game::VehicleInputHandler>();
+        input->OnTap.Subscribe([&] { ++taps; });
+        input->OnDrag.Subscribe([&] { ++drags; });
+        Input::Push(Input::Kind::Down, at);
+        Frame();
+        if (c.moveBy != Vec2{}) Input::Push(Input::Kind::Move, at + c.moveBy);
+        Frames(c.heldFrames);
+        Input::Push(Input::Kind::Up, at + c.moveBy);
+        Until(engine::Time::GameTime() + 1);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(taps, c.taps);
+        EXPECT_EQ(drags, c.drags);
+        EXPECT_EQ(game::RunReport::Collect()["trains"][0]["moving"], c.moving);
+    }
 }
 
 }  // namespace

@@ -139,6 +139,8 @@ TEST_F(ScreenshotTest, NothingOutsideTheViewIsDrawn) {
         50, "Far", [level](engine::Scene&) { game::LevelSceneBuilder::Build(level); });
     engine::SceneManager::LoadScene(50);
     Frames(120);
+    // The display is drawn over any view; this is about the world.
+    engine::SceneManager::ActiveScene().FindRoot("hud")->SetActive(false);
     Draw();
     engine::Rgba ground = engine::Camera::Main()->background;
     int off = 0;
