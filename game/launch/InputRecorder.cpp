@@ -1,8 +1,5 @@
 #include "game/launch/InputRecorder.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/input/Input.h"
@@ -14,27 +11,6 @@
 
 namespace game {
 
-InputRecorder::~InputRecorder() {
-    if (file) std::fclose(file);
-}
-
-bool InputRecorder::Open(const std::string& newPath, std::string& error) {
-    path = newPath;
-    file = std::fopen(path.c_str(), "w");
-    if (!file) error = path + ": cannot write: " + std::strerror(errno);
-    return file != nullptr;
-}
-
-bool InputRecorder::Finish(std::string& error) {
-    if (!file) return true;
-    bool written = std::fflush(file) == 0 && !std::ferror(file);
-    int writeErrno = errno;
-    written = std::fclose(file) == 0 && written;
-    file = nullptr;
-    if (!written) error = path + ": write failed: " + std::strerror(writeErrno);
-    return written;
-}
-
 void InputRecorder::Awake() {
     engine::SceneManager::DontDestroyOnLoad(Object());
 }
@@ -43,7 +19,7 @@ void InputRecorder::Awake() {
 // are written whatever the camera.
 void InputRecorder::Update() {
     const engine::Camera* camera = engine::Camera::Main();
-    if (!file) return;
+    if (!output.IsOpen()) return;
     for (const engine::Input::Event& e : engine::Input::AppliedThisFrame()) {
         if (!camera) break;
         bool held = engine::Input::PointerHeld() || engine::Input::PointerWentUp();
@@ -52,12 +28,12 @@ void InputRecorder::Update() {
                            : e.kind == engine::Input::Kind::Up ? "up"
                                                                : "move";
         engine::Vec2 world = camera->ScreenToWorld(e.position, engine::RenderSystem::ViewSize());
-        std::fprintf(file, "{\"t\":%.17g,\"type\":\"%s\",\"x\":%.9g,\"y\":%.9g}\n",
+        std::fprintf(output.Handle(), "{\"t\":%.17g,\"type\":\"%s\",\"x\":%.9g,\"y\":%.9g}\n",
                      engine::Time::GameTime(), type, static_cast<double>(world.x),
                      static_cast<double>(world.y));
     }
     for (const engine::Input::KeyEvent& e : engine::Input::AppliedKeysThisFrame())
-        std::fprintf(file, "{\"t\":%.17g,\"type\":\"key\",\"key\":%s,\"down\":%s}\n",
+        std::fprintf(output.Handle(), "{\"t\":%.17g,\"type\":\"key\",\"key\":%s,\"down\":%s}\n",
                      engine::Time::GameTime(),
                      nlohmann::json(engine::Input::KeyName(e.key)).dump().c_str(),
                      e.down ? "true" : "false");

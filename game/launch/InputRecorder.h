@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/storage/LineOutput.h"
 
 namespace game {
 
@@ -11,18 +11,17 @@ namespace game {
 // playing the file back under the same seed gives the same run.
 class InputRecorder : public engine::Component {
 public:
-    ~InputRecorder() override;
-    bool Open(const std::string& path, std::string& error);
+    // False with `error` set when the file cannot be written.
+    bool Open(const std::string& path, std::string& error) { return output.Open(path, error); }
     // Flushes and closes the file; false with `error` set when any write failed (a
     // full disk, a closed pipe).
-    bool Finish(std::string& error);
+    bool Finish(std::string& error) { return output.Finish(error); }
 
     void Awake() override;
     void Update() override;
 
 private:
-    std::FILE* file = nullptr;
-    std::string path;
+    engine::LineOutput output;
 };
 
 }  // namespace game

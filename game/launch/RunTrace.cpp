@@ -1,8 +1,6 @@
 #include "game/launch/RunTrace.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 
 #include "engine/app/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -19,27 +17,6 @@
 #include "game/vehicles/VehicleMovement.h"
 
 namespace game {
-
-RunTrace::~RunTrace() {
-    if (file) std::fclose(file);
-}
-
-bool RunTrace::Open(const std::string& newPath, std::string& error) {
-    path = newPath;
-    file = std::fopen(path.c_str(), "w");
-    if (!file) error = path + ": cannot write: " + std::strerror(errno);
-    return file != nullptr;
-}
-
-bool RunTrace::Finish(std::string& error) {
-    if (!file) return true;
-    bool written = std::fflush(file) == 0 && !std::ferror(file);
-    int writeErrno = errno;
-    written = std::fclose(file) == 0 && written;
-    file = nullptr;
-    if (!written) error = path + ": write failed: " + std::strerror(writeErrno);
-    return written;
-}
 
 void RunTrace::Awake() {
     engine::SceneManager::DontDestroyOnLoad(Object());
@@ -112,12 +89,12 @@ void RunTrace::WatchTrain(Train& train, int index) {
 }
 
 void RunTrace::WriteStep() {
-    if (!file) return;
+    if (!output.IsOpen()) return;
     nlohmann::json line = {{"t", std::round(engine::Time::GameTime() * 1e6) / 1e6},
                            {"trains", RunReport::Trains()},
                            {"events", std::move(events)}};
     events = nlohmann::json::array();
-    std::fputs(line.dump().append("\n").c_str(), file);
+    std::fputs(line.dump().append("\n").c_str(), output.Handle());
 }
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/storage/LineOutput.h"
 
 namespace game {
 
@@ -17,13 +17,11 @@ class Vehicle;
 // raised since the step before (spawn, track changed, loop completed, level over).
 class RunTrace : public engine::Component {
 public:
-    ~RunTrace() override;
-
     // False with `error` set when the file cannot be written.
-    bool Open(const std::string& path, std::string& error);
+    bool Open(const std::string& path, std::string& error) { return output.Open(path, error); }
     // Flushes and closes the file; false with `error` set when any write failed (a
     // full disk, a closed pipe).
-    bool Finish(std::string& error);
+    bool Finish(std::string& error) { return output.Finish(error); }
 
     void Awake() override;
 
@@ -34,8 +32,7 @@ private:
     static std::string ColorNameOf(Vehicle* vehicle);
     void WriteStep();
 
-    std::FILE* file = nullptr;
-    std::string path;
+    engine::LineOutput output;
     nlohmann::json events = nlohmann::json::array();
 };
 
