@@ -19,6 +19,7 @@
 #include "game/passengers/StationSpawner.h"
 #include "game/routes/InputManager.h"
 #include "game/save/TimedModeLevelSave.h"
+#include "game/scenes/ScoreScreenBuilder.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/templates/RouteTemplates.h"
 #include "game/templates/StationTemplates.h"
@@ -87,6 +88,7 @@ void LevelSceneBuilder::Build(const LevelData& level, bool keepsRecords) {
         group.EndlessModeCarriageCount = train.endlessCarriages;
         spawner.spawnList.push_back(group);
     }
+    ScoreScreenBuilder::Build();
 }
 
 void LevelSceneBuilder::BuildFromFile(const std::filesystem::path& file, bool keepsRecords) {
