@@ -65,8 +65,9 @@ protected:
         game::GameStatics::Reset();
         Prepare();
     }
-    // Level 1's scene, played as three straight tracks with a train on each.
-    void Play(int seconds, int goal) {
+    // A level's scene (level 1's unless told), played as three straight tracks with a
+    // train on each.
+    void Play(int seconds, int goal, int scene = game::SceneLoader::kLevel1Index) {
         game::LevelData level;
         level.seconds = seconds;
         level.goal = goal;
@@ -83,9 +84,8 @@ protected:
             level.trains.push_back({game::kTrainColors[i], id, game::SpawnEnd::Start, 1, 1, true});
         }
         engine::SceneManager::Register(
-            game::SceneLoader::kLevel1Index, "Level01",
-            [level](engine::Scene&) { game::LevelSceneBuilder::Build(level); });
-        engine::SceneManager::LoadScene(game::SceneLoader::kLevel1Index);
+            scene, "Level", [level](engine::Scene&) { game::LevelSceneBuilder::Build(level); });
+        engine::SceneManager::LoadScene(scene);
         Frame();
         game::LevelManager::Instance()->OnLevelOver.Subscribe([this](LevelResult r) {
             result = r;
@@ -144,8 +144,14 @@ protected:
     std::optional<double> endedAt;
 };
 
+constexpr int kLevel1 = game::SceneLoader::kLevel1Index;
+constexpr int kLevel3 = kLevel1 + 2;
+constexpr int kLast = game::SceneLoader::kLastSceneIndex;
+constexpr int kMenu = game::SceneLoader::kMainMenuIndex;
+
 struct Case {
     const char* name;
+    int scene;
     Ending ending;
     int seconds, goal, boarded;
     LevelResult result;
@@ -154,35 +160,42 @@ struct Case {
     const char* subtitle;  // the passengers line after a win, else the subtitle's key
     bool bar;
     bool nextOffered;
-    int enterLoads;  // the level index Enter leads to
+    int enterScene;  // where Enter leads
 };
 
 TEST_F(ScoreScreenTest, ShowsTheSavedStarsTheResultsTextsAndOffersTheNextLevelOnlyAfterAWin) {
     const Case cases[] = {
-        {"goal", Ending::Goal, 120, 10, 10, LevelResult::Success, 3, "score.success.stars3",
-         "10 / 10 passengers", true, true, 1},
-        {"timeout at 70 %", Ending::Timeout, 3, 10, 7, LevelResult::Success, 1,
-         "score.success.stars1", "7 / 10 passengers", true, true, 1},
-        {"timeout below 60 %", Ending::Timeout, 3, 10, 5, LevelResult::Timeout, 0,
-         "score.timeout.title", "score.timeout.subtitle", true, false, 0},
-        {"crash", Ending::Crash, 120, 10, 4, LevelResult::Crashed, 0, "score.crashed.title",
-         "score.crashed.subtitle", false, false, 0},
+        {"goal", kLevel1, Ending::Goal, 120, 10, 10, LevelResult::Success, 3,
+         "score.success.stars3", "10 / 10 passengers", true, true, kLevel1 + 1},
+        {"timeout at 70 %", kLevel1, Ending::Timeout, 3, 10, 7, LevelResult::Success, 1,
+         "score.success.stars1", "7 / 10 passengers", true, true, kLevel1 + 1},
+        {"timeout below 60 %", kLevel1, Ending::Timeout, 3, 10, 5, LevelResult::Timeout, 0,
+         "score.timeout.title", "score.timeout.subtitle", true, false, kLevel1},
+        {"crash", kLevel1, Ending::Crash, 120, 10, 4, LevelResult::Crashed, 0,
+         "score.crashed.title", "score.crashed.subtitle", false, false, kLevel1},
+        // Level 4 needs three stars: one won on level 3 alone does not open it.
+        {"a win that opens nothing", kLevel3, Ending::Timeout, 3, 10, 7, LevelResult::Success, 1,
+         "score.success.stars1", "7 / 10 passengers", true, false, kLevel3},
+        {"the last level", kLast, Ending::Goal, 120, 10, 10, LevelResult::Success, 3,
+         "score.success.stars3", "10 / 10 passengers", true, true, kMenu},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
         result.reset();
         endedAt.reset();
-        Play(c.seconds, c.goal);
+        Play(c.seconds, c.goal, c.scene);
         ASSERT_FALSE(Shown("score_screen")) << "hidden while the level is played";
         End(c.ending, c.boarded);
         EXPECT_EQ(*result, c.result);
         Watch(5);
 
         EXPECT_EQ(StarsShown(), c.stars);
-        EXPECT_EQ(StarsShown(), game::TimedModeLevelSave::GetStarForLevel(0))
+        const int levelIndex = game::SceneLoader::FromSceneToLevel(c.scene);
+        EXPECT_EQ(StarsShown(), game::TimedModeLevelSave::GetStarForLevel(levelIndex))
             << "the stars shown are the stars saved";
-        EXPECT_EQ(Part<engine::Label>("score_level_number")->Text, "1");
+        EXPECT_EQ(Part<engine::Label>("score_level_number")->Text, std::to_string(levelIndex + 1));
+        EXPECT_FLOAT_EQ(Part<engine::Image>("score_blur")->Color.a, 0.72f) << "darkened";
         EXPECT_EQ(Part<engine::Label>("score_title")->Key, c.title);
         if (c.result == LevelResult::Success) {
             EXPECT_FALSE(Shown("score_subtitle"));
@@ -204,11 +217,14 @@ TEST_F(ScoreScreenTest, ShowsTheSavedStarsTheResultsTextsAndOffersTheNextLevelOn
         EXPECT_FLOAT_EQ(Part<engine::Image>("score_next")->Color.a, c.nextOffered ? 1 : 0.25f);
         EXPECT_TRUE(Part<engine::Button>("score_restart")->IsInteractable());
 
-        std::optional<int> loaded;
-        game::SceneLoader::OnLevelLoaded().Subscribe([&loaded](int level) { loaded = level; });
         engine::Input::PushKey(engine::Input::KeyCode("Return"), true);
         Frames(3);
-        EXPECT_EQ(loaded, c.enterLoads) << "Enter: the next level after a win, else again";
+        EXPECT_EQ(game::SceneLoader::CurrentSceneIndex(), c.enterScene)
+            << "Enter: the next level when it is offered, else again";
+        if (c.enterScene != kMenu) {
+            ASSERT_TRUE(game::LevelManager::Instance());
+            EXPECT_TRUE(game::LevelManager::Instance()->LevelActive()) << "a fresh start";
+        }
     }
 }
 
