@@ -276,4 +276,19 @@ TEST_F(ScoreScreenTest, TheResultIsTakenOnceWhenTheLevelEnds) {
     EXPECT_FLOAT_EQ(Part<engine::Image>("score_progress_fill")->FillAmount, 0.7f);
 }
 
+// A double click, or a click and Enter, leaves the level once.
+TEST_F(ScoreScreenTest, OnePressLeavesTheLevel) {
+    Play(120, 10);
+    End(Ending::Goal, 10);
+    Watch(5);
+    int loads = 0;
+    game::SceneLoader::OnLevelLoaded().Subscribe([&loads](int) { ++loads; });
+    Part<engine::Button>("score_next")->OnClick.Raise();
+    Part<engine::Button>("score_restart")->OnClick.Raise();
+    engine::Input::PushKey(engine::Input::KeyCode("Return"), true);
+    Frames(3);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(game::SceneLoader::CurrentSceneIndex(), kLevel1 + 1) << "the first press counts";
+}
+
 }  // namespace
