@@ -23,7 +23,14 @@ void LocalizedText::SetSuffix(std::string value) {
     Localize();
 }
 
+void LocalizedText::SetArguments(std::vector<std::string> values) {
+    arguments = std::move(values);
+    Localize();
+}
+
 void LocalizedText::Localize() {
+    // Set up before it woke (built inside a scene), it finds its label here.
+    if (!label) Awake();
     engine::Label* shown = label.Get();
     if (!shown) {
         GameDebug::ShowComponentNotFoundError<engine::Label>(this);
@@ -43,6 +50,11 @@ void LocalizedText::Localize() {
         else
             engine::Log::Warning("No font for " + Object().Name());
     }
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string mark = "{" + std::to_string(i) + "}";
+        if (size_t at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), arguments[i]);
+    }
     // The text layer orders the digits of a number inside right-to-left text itself, so
     // prefix and suffix go in as they are.
     shown->RightToLeft = LocalizationManager::IsLanguageRightToLeft();
@@ -61,6 +73,7 @@ void LocalizedText::SetFontSize(float size) {
 }
 
 void LocalizedText::Awake() {
+    if (label) return;
     label = Object().GetComponent<engine::Label>();
     if (!label.Get()) {
         GameDebug::ShowComponentNotFoundError<engine::Label>(this);

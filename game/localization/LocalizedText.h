@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
@@ -28,6 +29,8 @@ public:
     void SetLocalizationKey(std::string value);
     void SetPrefix(std::string value);
     void SetSuffix(std::string value);
+    // Fill the translation's "{0}", "{1}", ... in order.
+    void SetArguments(std::vector<std::string> values);
 
     void Localize();
     // Shows `text` as it is: it becomes the fallback and the key is emptied.
@@ -39,6 +42,7 @@ public:
 
 private:
     std::string key, prefix, suffix;
+    std::vector<std::string> arguments;
     engine::ObjectRef<engine::Label> label;
 };
 

@@ -23,6 +23,7 @@
 #include "game/passengers/StationSpawner.h"
 #include "game/routes/InputManager.h"
 #include "game/save/TimedModeLevelSave.h"
+#include "game/scenes/ScoreScreenBuilder.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/templates/RouteTemplates.h"
 #include "game/templates/StationTemplates.h"
@@ -107,6 +108,7 @@ void LevelSceneBuilder::Build(const LevelData& level, bool keepsRecords) {
         spawner.spawnList.push_back(group);
     }
     BuildHud();
+    ScoreScreenBuilder::Build();
 }
 
 void LevelSceneBuilder::BuildFromFile(const std::filesystem::path& file, bool keepsRecords) {

@@ -294,6 +294,55 @@ TEST_F(CommandLineTest, TheStandInPlayersRecordingReplaysItsRun) {
     EXPECT_GE(downs, 10) << "the stand-in player taps and drags every second or two";
 }
 
+// As a player would: win level 1, find the score screen's next-level button in
+// --dump-ui, click it, and level 2 is played.
+TEST_F(CommandLineTest, TheScoreScreensNextLevelButtonFoundInTheDumpStartsLevelTwo) {
+    std::string data = (folder / "data").string();
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(RunTramvale({"--headless", "--level", "1", "--input",
+                           TRAMVALE_TESTS "/solutions/level01.jsonl", "--run-seconds", "38",
+                           "--dump-ui", "--data-dir", data}),
+              0);
+    std::istringstream lines(testing::internal::GetCapturedStdout());
+    std::map<std::string, nlohmann::json> byId;
+    for (std::string line; std::getline(lines, line);) {
+        nlohmann::json element = nlohmann::json::parse(line);
+        byId[element["id"]] = element;
+    }
+    for (const char* star : {"score_star1", "score_star2", "score_star3"})
+        EXPECT_TRUE(byId.count(star)) << star;
+    EXPECT_EQ(byId["score_title"]["key"], "score.success.stars3");
+    ASSERT_TRUE(byId.count("score_next"));
+    ASSERT_EQ(byId["score_next"]["interactable"], true);
+    const nlohmann::json& rect = byId["score_next"]["rect"];
+    double x = rect[0].get<double>() + rect[2].get<double>() / 2;
+    double y = rect[1].get<double>() + rect[3].get<double>() / 2;
+
+    fs::path script = folder / "next.jsonl", report = folder / "next.json";
+    {
+        std::ifstream solution(TRAMVALE_TESTS "/solutions/level01.jsonl");
+        std::ofstream out(script);
+        out << solution.rdbuf();
+        for (const char* type : {"down", "up"})
+            out << nlohmann::json{{"t", std::string(type) == "down" ? 38.0 : 38.1},
+                                  {"type", type},
+                                  {"x", x},
+                                  {"y", y},
+                                  {"space", "screen"}}
+                       .dump()
+                << "\n";
+    }
+    fs::remove_all(data);
+    ASSERT_EQ(RunTramvale({"--headless", "--level", "1", "--input", script.string(),
+                           "--run-seconds", "40", "--report", report.string(), "--data-dir", data}),
+              0);
+    nlohmann::json r = nlohmann::json::parse(std::ifstream(report));
+    nlohmann::json level2 =
+        nlohmann::json::parse(std::ifstream(TRAMVALE_ASSETS "/levels/level02.json"));
+    EXPECT_EQ(r["goal"], level2["timed"]["goal"]) << "level 2 is played";
+    EXPECT_EQ(r["levelActive"], true);
+}
+
 TEST_F(CommandLineTest, TheStoredSolutionWinsLevelOneWithThreeStarsAndTheyAreKept) {
     fs::path report = folder / "solution.json";
     std::string data = (folder / "data").string();

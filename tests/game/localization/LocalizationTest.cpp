@@ -169,13 +169,12 @@ TEST_F(LocalizationTest, ALaterSceneKeepsTheRunsLanguage) {
     EXPECT_EQ(LocalizationManager::CurrentLanguage(), Languages::Turkish);
 }
 
-// The test screen as the game shows it: built, then given its LocalizedTexts.
+// A shipped screen as the game shows it: built, then given its LocalizedTexts.
 class LocalizedScreenTest : public LocalizationTest {
 protected:
-    engine::Canvas& ShowTestScreen() {
+    engine::Canvas& ShowTestScreen(const std::string& name = "test_screen") {
         std::string error;
-        auto layout =
-            engine::UiLayoutFile::Load(engine::UiLayoutFile::Shipped("test_screen"), error);
+        auto layout = engine::UiLayoutFile::Load(engine::UiLayoutFile::Shipped(name), error);
         EXPECT_TRUE(layout) << error;
         auto animations = engine::AnimatorFile::Load(engine::AnimatorFile::Shipped(), error);
         EXPECT_TRUE(animations) << error;
@@ -240,6 +239,46 @@ TEST_F(LocalizedScreenTest, EveryLanguageFitsTheTestScreenWithoutMissingGlyphs) 
         }
     }
     engine::RenderSystem::SetHeadlessViewSize({1280, 720});
+}
+
+// Every text the score screen can show, in every language: each title and subtitle in
+// its label fits (best fit may shrink it) with no glyph a box.
+TEST_F(LocalizedScreenTest, EveryLanguageFitsEveryTextOfTheScoreScreen) {
+    Launch("en_US.UTF-8");
+    engine::OffscreenTarget target(1280, 720);
+    engine::Canvas& canvas = ShowTestScreen("score_screen");
+    auto& root = *canvas.Object().GetComponent<engine::RectTransform>();
+    root.Find("score_success_subtitle")->Object().SetActive(true);
+    root.Find<LocalizedText>("score_progress_text")->SetArguments({"30", "30"});
+    struct Shown {
+        const char* id;
+        std::vector<const char*> keys;
+    };
+    const Shown shown[] = {
+        {"score_title",
+         {"score.success.stars1", "score.success.stars2", "score.success.stars3",
+          "score.timeout.title", "score.crashed.title"}},
+        {"score_subtitle", {"score.timeout.subtitle", "score.crashed.subtitle"}},
+        {"score_progress_text", {"score.progress"}},
+        {"score_level_list_label", {"score.level_list"}},
+        {"score_restart_label", {"score.restart"}},
+        {"score_next_label", {"score.next"}},
+    };
+    for (std::string_view language : LocalizationManager::LanguagesName()) {
+        std::string error;
+        ASSERT_TRUE(LocalizationManager::UseForRun(language, error)) << error;
+        for (const Shown& s : shown) {
+            for (const char* key : s.keys) {
+                root.Find<LocalizedText>(s.id)->SetLocalizationKey(key);
+                Frame();
+                engine::RenderSystem::DrawFrame();
+                const engine::TextLayout& layout = root.Find<engine::Label>(s.id)->Layout();
+                ASSERT_FALSE(layout.Glyphs().empty()) << language << ": " << key;
+                EXPECT_FALSE(layout.Overflows()) << language << ": " << key;
+                EXPECT_EQ(layout.MissingGlyphs(), 0) << language << ": " << key;
+            }
+        }
+    }
 }
 
 // The level list's card: the translation of "Level" with " 12" after it. Read right to
