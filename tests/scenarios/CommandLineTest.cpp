@@ -57,6 +57,34 @@ TEST_F(CommandLineTest, AHeadlessRunStopsOnTimeAndReports) {
     EXPECT_TRUE(fs::exists(folder / "data" / "tramvale_log.txt")) << "closing writes the log";
 }
 
+// With no start option the game opens on the notice, which a headless run accepts, so
+// it goes on to the level list; a level start skips both. The report says where it is.
+TEST_F(CommandLineTest, TheReportNamesTheSceneAndTheTopScreen) {
+    const struct {
+        std::vector<std::string> args;
+        const char* scene;
+        const char* ui;  // none: no screen shown
+    } cases[] = {
+        {{"--run-seconds", "0.02"}, "Preload", "privacy"},
+        {{"--run-seconds", "1"}, "MainMenu", "level_list"},
+        {{"--level", "1", "--run-seconds", "1"}, "Level01", nullptr},
+        {{"--tutorial", "--run-seconds", "1"}, "Tutorial", nullptr},
+    };
+    fs::path report = folder / "report.json";
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--headless", "--data-dir", (folder / "data").string(),
+                                         "--report", report.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ASSERT_EQ(RunTramvale(args), 0) << c.scene;
+        nlohmann::json r = nlohmann::json::parse(std::ifstream(report));
+        EXPECT_EQ(r["scene"], c.scene);
+        if (c.ui)
+            EXPECT_EQ(r["ui"], c.ui) << c.scene;
+        else
+            EXPECT_TRUE(r["ui"].is_null()) << c.scene;
+    }
+}
+
 TEST_F(CommandLineTest, BadOrUnfinishedRequestsExitWithStatusTwo) {
     fs::path aFile = folder / "file";
     std::ofstream(aFile) << "x";
@@ -327,7 +355,7 @@ TEST_F(CommandLineTest, AWriteThatFailsExitsWithStatusTwo) {
     const Case cases[] = {
         {{"--trace", "/dev/full"}, Out::AsItIs, kFull},
         {{"--record", "/dev/full", "--input", TRAMVALE_TESTS "/scenarios/level01_drag.jsonl",
-          "--run-seconds", "7"},
+          "--level", "1", "--run-seconds", "7"},
          Out::AsItIs,
          kFull},
         {{"--report", "/dev/full"}, Out::AsItIs, kFull},
