@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/OffscreenTarget.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/TextLayout.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/GameLayers.h"
@@ -250,6 +254,34 @@ TEST_F(SceneFlowTest, TheLogoShowsAfterAMomentThenTheMenuComes) {
     EXPECT_EQ(SceneName(), "Logo");
     Seconds(0.4);
     EXPECT_EQ(SceneName(), "MainMenu");
+}
+
+// What docs/privacy.png and docs/level-list-placeholder.png show, in every language at
+// both window shapes: every text fits its box and no glyph is missing.
+TEST_F(SceneFlowTest, EveryLanguageFitsTheNoticeAndTheLevelList) {
+    for (engine::Vec2 size : {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}}) {
+        engine::RenderSystem::SetHeadlessViewSize(size);
+        engine::OffscreenTarget target(static_cast<int>(size.x), static_cast<int>(size.y));
+        for (int scene : {game::SceneTable::kPreload, SceneLoader::kMainMenuIndex}) {
+            Open(scene);
+            engine::Canvas* screen = engine::UiSystem::TopCanvas();
+            ASSERT_NE(screen, nullptr);
+            for (std::string_view name : game::LocalizationManager::LanguagesName()) {
+                std::string language(name);
+                std::string error;
+                ASSERT_TRUE(game::LocalizationManager::UseForRun(language, error)) << error;
+                Frame();
+                engine::RenderSystem::DrawFrame();
+                for (engine::Label* label :
+                     screen->Object().GetComponentsInChildren<engine::Label>()) {
+                    std::string where = language + " " + std::to_string(size.x) + "x" +
+                                        std::to_string(size.y) + ": " + label->Object().Name();
+                    EXPECT_FALSE(label->Layout().Overflows()) << where;
+                    EXPECT_EQ(label->Layout().MissingGlyphs(), 0) << where;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
