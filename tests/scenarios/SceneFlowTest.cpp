@@ -125,6 +125,30 @@ TEST_F(SceneFlowTest, ATransitionCoversLoadsAndUncoversInAboutThreeSeconds) {
     EXPECT_EQ(engine::UiSystem::TopCanvas(), nullptr) << "the overlay is hidden again";
 }
 
+// The circle grows from where the pointer is, or from the window's centre when a key
+// asked for the change.
+TEST_F(SceneFlowTest, TheCircleGrowsFromThePointerOrTheCentreAfterAKey) {
+    const engine::Vec2 pointer{200, 150};
+    for (bool key : {false, true}) {
+        SCOPED_TRACE(key ? "key" : "pointer");
+        Open(SceneLoader::kMainMenuIndex);
+        engine::Input::Push(engine::Input::Kind::Move, pointer);
+        if (key) engine::Input::PushKey(engine::Input::KeyCode("Return"), true);
+        Frame();
+        LevelTransition::LoadLevel(0);
+        engine::UiSystem::Refresh();
+        engine::RectTransform* circle = engine::UiSystem::Find("transition_circle");
+        ASSERT_NE(circle, nullptr);
+        engine::Vec2 view = engine::RenderSystem::ViewSize();
+        engine::Vec2 expected = key ? view * 0.5f : pointer;
+        const engine::UiRect& r = circle->PixelRect();
+        EXPECT_NEAR(r.x + r.w / 2, expected.x, 1);
+        EXPECT_NEAR(r.y + r.h / 2, expected.y, 1);
+        if (key) engine::Input::PushKey(engine::Input::KeyCode("Return"), false);
+        SecondsUntilEnded();
+    }
+}
+
 // Whichever two of restart, next level and quick restart come together, one loads.
 TEST_F(SceneFlowTest, TwoRequestsTogetherLoadOnceAndRefuseOnce) {
     using Request = void (*)();
