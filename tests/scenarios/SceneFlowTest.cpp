@@ -58,6 +58,7 @@ protected:
         engine::SceneManager::OnActiveSceneChanged().Subscribe([this](engine::Scene&) { ++loads; });
     }
     void TearDown() override {
+        engine::RenderSystem::SetHeadlessViewSize({1280, 720});  // what every other test sees
         EngineFixture::TearDown();
         fs::remove_all(folder);
     }
