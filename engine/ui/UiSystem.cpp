@@ -301,6 +301,15 @@ RectTransform* UiSystem::Find(std::string_view id) {
     return nullptr;
 }
 
+Canvas* UiSystem::TopCanvas() {
+    const Entry* top = nullptr;
+    for (const Entry& e : S().canvases)
+        if (!top || e.canvas->SortOrder > top->canvas->SortOrder ||
+            (e.canvas->SortOrder == top->canvas->SortOrder && e.sequence > top->sequence))
+            top = &e;
+    return top ? top->canvas : nullptr;
+}
+
 nlohmann::ordered_json UiSystem::Dump() {
     Refresh();
     using Json = nlohmann::ordered_json;

@@ -32,6 +32,8 @@ public:
     static bool PointerOver(const RectTransform& element);
     // The first element with that id in any enabled canvas, top canvas first.
     static RectTransform* Find(std::string_view id);
+    // The enabled canvas drawn last (the top screen or pop-up), or none.
+    static Canvas* TopCanvas();
     // Every laid-out element as {id, kind, rect [x, y, w, h] in window pixels, text,
     // key, interactable}, in drawing order.
     static nlohmann::ordered_json Dump();

@@ -41,6 +41,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/LocalizedUi.h"
 #include "game/save/SaveManager.h"
+#include "game/scenes/Level0Manager.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/track/Path.h"
@@ -197,8 +198,9 @@ int GameSession::Run(const LaunchOptions& options) {
     }
     if (!options.uiScreen.empty() && !ShowUiScreen(options.uiScreen, error))
         return Refuse("--ui-screen: " + error);
-    // Until the menus exist the game opens on the first level.
-    engine::SceneManager::LoadScene(options.startScene.value_or(SceneLoader::kLevel1Index));
+    // Scripted runs go straight past the notice.
+    if (options.acceptPrivacy || options.headless) Level0Manager::AcceptForRun();
+    engine::SceneManager::LoadScene(options.startScene.value_or(SceneTable::kPreload));
 
     Screenshot screenshot{options.screenshotPath, options.screenshotAt, {}, false};
     std::optional<std::chrono::steady_clock::time_point> firstPresented;

@@ -7,11 +7,15 @@
 #include "game/core/SlowEnabler.h"
 #include "game/level/GameModeManager.h"
 #include "game/level/LevelManager.h"
+#include "game/level/LevelTransition.h"
+#include "game/level/SceneChange.h"
 #include "game/level/SceneLoader.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/save/EndlessModeLevelSave.h"
 #include "game/save/SaveManager.h"
 #include "game/save/TimedModeLevelSave.h"
+#include "game/scenes/Initializer.h"
+#include "game/scenes/Level0Manager.h"
 #include "game/scenes/SceneTable.h"
 #include "game/services/SDKManager.h"
 #include "game/track/PathNavigation.h"
@@ -30,6 +34,10 @@ void GameStatics::Reset() {
     GameModeManager::Reset();
     LevelManager::ResetPersistentEvents();
     SceneLoader::Reset();
+    LevelTransition::Reset();
+    SceneChange::Reset();
+    Initializer::Reset();
+    Level0Manager::Reset();
     PathNavigation::ResetMinDistance();
     GamePauseManager::ResetEvents();
     SlowEnabler::AllowAutoComplete = true;

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/TextFile.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TimedModeLevelTimer.h"
 #include "game/level/TimedModeProgressManager.h"
@@ -80,7 +83,10 @@ nlohmann::json RunReport::Collect() {
                              {"simSeconds", Rounded(engine::Time::GameTime())},
                              {"frames", engine::Time::FrameCount()},
                              {"trains", Trains()},
-                             {"stations", Stations()}};
+                             {"stations", Stations()},
+                             {"scene", engine::SceneManager::ActiveScene().Name()},
+                             {"ui", nullptr}};
+    if (engine::Canvas* top = engine::UiSystem::TopCanvas()) report["ui"] = top->Object().Name();
     if (LevelManager* level = LevelManager::Instance()) {
         report["levelActive"] = level->LevelActive();
         if (level->Result()) report["result"] = LevelResultName(*level->Result());

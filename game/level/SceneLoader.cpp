@@ -14,17 +14,18 @@ int SceneLoader::CurrentSceneIndex() {
 
 namespace {
 
-void AnnounceWhenLoaded(const std::shared_ptr<engine::SceneLoadOperation>& operation,
-                        int sceneIndex) {
+std::shared_ptr<engine::SceneLoadOperation> AnnounceWhenLoaded(
+    std::shared_ptr<engine::SceneLoadOperation> operation, int sceneIndex) {
     int level = SceneLoader::FromSceneToLevel(sceneIndex);
-    if (level < 0) return;
-    operation->OnCompleted.Subscribe([level] { SceneLoader::OnLevelLoaded().Raise(level); });
+    if (level >= 0)
+        operation->OnCompleted.Subscribe([level] { SceneLoader::OnLevelLoaded().Raise(level); });
+    return operation;
 }
 
 }  // namespace
 
-void SceneLoader::LoadScene(int sceneIndex) {
-    AnnounceWhenLoaded(engine::SceneManager::LoadScene(sceneIndex), sceneIndex);
+std::shared_ptr<engine::SceneLoadOperation> SceneLoader::LoadScene(int sceneIndex) {
+    return AnnounceWhenLoaded(engine::SceneManager::LoadScene(sceneIndex), sceneIndex);
 }
 
 void SceneLoader::NextLevel() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Event.h"
+#include "engine/scene/SceneManager.h"
 
 namespace game {
 
@@ -25,8 +28,9 @@ public:
     static bool IsLastScene() { return CurrentSceneIndex() == TotalScenes() - 1; }
 
     // Replace the current scene; it is built before the next frame. OnLevelLoaded is
-    // raised once a scene with a level index of 0 or more is in.
-    static void LoadScene(int sceneIndex);
+    // raised once a scene with a level index of 0 or more is in, before the operation
+    // completes.
+    static std::shared_ptr<engine::SceneLoadOperation> LoadScene(int sceneIndex);
     static void LoadLevel(int levelIndex) { LoadScene(FromLevelToScene(levelIndex)); }
     static void RestartLevel() { LoadScene(CurrentSceneIndex()); }
     // Scene 0 after the last.

@@ -9,6 +9,7 @@
 #include "game/level/SceneLoader.h"
 #include "game/localization/FontManager.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/scenes/FlowSceneBuilder.h"
 #include "game/scenes/LevelSceneBuilder.h"
 
 namespace game {
@@ -37,12 +38,13 @@ std::string LevelName(int level) {
 }
 
 // Every scene has its language and font managers, made first so that they are awake
-// before anything that shows text.
+// before anything that shows text, and the transitions that leave it.
 engine::SceneBuilder WithManagers(engine::SceneBuilder build) {
     return [build = std::move(build)](engine::Scene& scene) {
         engine::SceneObject& managers = engine::SceneObject::Create("Localization");
         managers.AddComponent<LocalizationManager>();
         managers.AddComponent<FontManager>();
+        FlowSceneBuilder::AddTransitions();
         build(scene);
     };
 }
@@ -67,11 +69,16 @@ bool SceneTable::KeepsRecords(int sceneIndex) {
 }
 
 void SceneTable::RegisterAll() {
-    // The menu scenes fill in as the menus arrive; until then they are empty.
-    auto empty = [](engine::Scene&) {};
-    engine::SceneManager::Register(kPreload, "Preload", WithManagers(empty));
-    engine::SceneManager::Register(SceneLoader::kLogoSceneIndex, "Logo", WithManagers(empty));
-    engine::SceneManager::Register(SceneLoader::kMainMenuIndex, "MainMenu", WithManagers(empty));
+    engine::SceneManager::Register(kPreload, "Preload", WithManagers([](engine::Scene&) {
+                                       FlowSceneBuilder::BuildPreload();
+                                   }));
+    engine::SceneManager::Register(
+        SceneLoader::kLogoSceneIndex, "Logo",
+        WithManagers([](engine::Scene&) { FlowSceneBuilder::BuildLogo(); }));
+    // The main menu's place holds the level list until the menu arrives.
+    engine::SceneManager::Register(
+        SceneLoader::kMainMenuIndex, "MainMenu",
+        WithManagers([](engine::Scene&) { FlowSceneBuilder::BuildLevelList(); }));
     auto level = WithManagers([](engine::Scene& scene) {
         LevelSceneBuilder::BuildFromFile(LevelFileOf(scene.BuildIndex()),
                                          KeepsRecords(scene.BuildIndex()));

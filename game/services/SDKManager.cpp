@@ -11,6 +11,18 @@ void SDKManager::SetCloudFolder(std::filesystem::path folder) {
     cloudFolder = std::move(folder);
 }
 
+void SDKManager::PrivacyPolicyOptIn() {
+    SaveManager::SaveLocal(kPrivacyAnswerKey, true);
+}
+
+void SDKManager::PrivacyPolicyOptOut() {
+    SaveManager::SaveLocal(kPrivacyAnswerKey, false);
+}
+
+bool SDKManager::DataCollectionAllowed() {
+    return SaveManager::LoadLocal(kPrivacyAnswerKey, false);
+}
+
 void SDKManager::InitializeGameService(bool autoSignIn) {
     if (service) return;
     service = std::make_unique<LocalGameService>(

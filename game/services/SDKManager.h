@@ -18,6 +18,14 @@ public:
     // None before InitializeGameService.
     static GameService* Service() { return service.get(); }
 
+    // The player's answer to the privacy notice, kept on the device. The desktop build
+    // starts no outside collector, so the answer is what later collection asks.
+    static constexpr const char* kPrivacyAnswerKey = "privacyAccepted";
+    static void PrivacyPolicyOptIn();
+    static void PrivacyPolicyOptOut();
+    // Without an accept nothing is collected (analytics stays off).
+    static bool DataCollectionAllowed();
+
     static engine::Event<bool>& OnSignedInStatusChange() { return onSignedInStatusChange; }
     static engine::Event<>& OnCloudSaveFileLoaded() { return onCloudSaveFileLoaded; }
     // Finishes the service's file work and stops it (quitting, tests).

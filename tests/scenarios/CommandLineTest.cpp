@@ -57,6 +57,41 @@ TEST_F(CommandLineTest, AHeadlessRunStopsOnTimeAndReports) {
     EXPECT_TRUE(fs::exists(folder / "data" / "tramvale_log.txt")) << "closing writes the log";
 }
 
+// With no start option the game opens on the notice, which a headless run accepts (a
+// windowed one only when asked), so it goes on to the level list; a level start skips
+// both, and shows its display until the score screen covers it. The report says where
+// the run is.
+TEST_F(CommandLineTest, TheReportNamesTheSceneAndTheTopScreen) {
+    const struct {
+        std::vector<std::string> args;
+        const char* scene;
+        const char* ui;  // none: no screen shown
+    } cases[] = {
+        {{"--headless", "--run-seconds", "0.02"}, "Preload", "privacy"},
+        {{"--headless", "--run-seconds", "1"}, "MainMenu", "level_list"},
+        {{"--run-seconds", "0.5"}, "Preload", "privacy"},
+        {{"--accept-privacy", "--run-seconds", "0.5"}, "MainMenu", "level_list"},
+        {{"--headless", "--level", "1", "--run-seconds", "1"}, "Level01", "hud"},
+        {{"--headless", "--tutorial", "--run-seconds", "1"}, "Tutorial", "hud"},
+        {{"--headless", "--level", "1", "--input", TRAMVALE_TESTS "/solutions/level01.jsonl"},
+         "Level01",
+         "score_screen"},
+    };
+    fs::path report = folder / "report.json";
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--data-dir", (folder / "data").string(), "--report",
+                                         report.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ASSERT_EQ(RunTramvale(args), 0) << args.back();
+        nlohmann::json r = nlohmann::json::parse(std::ifstream(report));
+        EXPECT_EQ(r["scene"], c.scene) << c.args.front();
+        if (c.ui)
+            EXPECT_EQ(r["ui"], c.ui) << c.args.front();
+        else
+            EXPECT_TRUE(r["ui"].is_null()) << c.args.front();
+    }
+}
+
 TEST_F(CommandLineTest, BadOrUnfinishedRequestsExitWithStatusTwo) {
     fs::path aFile = folder / "file";
     std::ofstream(aFile) << "x";
@@ -397,7 +432,7 @@ TEST_F(CommandLineTest, AWriteThatFailsExitsWithStatusTwo) {
     const Case cases[] = {
         {{"--trace", "/dev/full"}, Out::AsItIs, kFull},
         {{"--record", "/dev/full", "--input", TRAMVALE_TESTS "/scenarios/level01_drag.jsonl",
-          "--run-seconds", "7"},
+          "--level", "1", "--run-seconds", "7"},
          Out::AsItIs,
          kFull},
         {{"--report", "/dev/full"}, Out::AsItIs, kFull},

@@ -1,0 +1,28 @@
+#include "game/scenes/Initializer.h"
+
+#include "game/audio/SettingsSave.h"
+#include "game/save/EndlessModeLevelSave.h"
+#include "game/save/GameModeSave.h"
+#include "game/save/SaveManager.h"
+#include "game/save/TimedModeLevelSave.h"
+#include "game/services/SDKManager.h"
+
+namespace game {
+
+// Sound switches, game mode, the store and its cloud relay, then the records that
+// read the store.
+void Initializer::LoadBasicStuff() {
+    if (basicStuffLoaded) return;
+    SettingsSave::Init();
+    GameModeSave::Init();
+    SaveManager::Initialize(SDKManager::OnCloudSaveFileLoaded());
+    EndlessModeLevelSave::Initialize();
+    TimedModeLevelSave::Initialize();
+    basicStuffLoaded = true;
+}
+
+void Initializer::Awake() {
+    LoadBasicStuff();
+}
+
+}  // namespace game
