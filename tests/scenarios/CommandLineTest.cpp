@@ -45,6 +45,17 @@ protected:
     fs::path folder;
 };
 
+// The lines of --dump-ui by element id.
+std::map<std::string, nlohmann::json> UiById(const std::string& dump) {
+    std::istringstream lines(dump);
+    std::map<std::string, nlohmann::json> byId;
+    for (std::string line; std::getline(lines, line);) {
+        nlohmann::json element = nlohmann::json::parse(line);
+        byId[element["id"]] = element;
+    }
+    return byId;
+}
+
 TEST_F(CommandLineTest, AHeadlessRunStopsOnTimeAndReports) {
     fs::path report = folder / "report.json";
     ASSERT_EQ(RunTramvale({"--headless", "--run-seconds", "2", "--report", report.string(),
@@ -193,12 +204,7 @@ TEST_F(CommandLineTest, DumpUiListsTheShownScreenAndKeysAreRecorded) {
                            "--dump-ui", "--input", script.string(), "--record", record.string(),
                            "--lang", "English", "--data-dir", (folder / "data").string()}),
               0);
-    std::istringstream lines(testing::internal::GetCapturedStdout());
-    std::map<std::string, nlohmann::json> byId;
-    for (std::string line; std::getline(lines, line);) {
-        nlohmann::json element = nlohmann::json::parse(line);
-        byId[element["id"]] = element;
-    }
+    std::map<std::string, nlohmann::json> byId = UiById(testing::internal::GetCapturedStdout());
     ASSERT_TRUE(byId.count("button_play"));
     EXPECT_EQ(byId["button_play"]["kind"], "Button");
     EXPECT_EQ(byId["button_play"]["interactable"], true);
@@ -232,12 +238,7 @@ TEST_F(CommandLineTest, LangShowsTheRunInALanguageWithoutSavingIt) {
         ASSERT_EQ(RunTramvale({"--headless", "--run-seconds", "0.2", "--ui-screen", "test_screen",
                                "--dump-ui", "--lang", c.language, "--data-dir", data.string()}),
                   0);
-        std::istringstream lines(testing::internal::GetCapturedStdout());
-        std::map<std::string, nlohmann::json> byId;
-        for (std::string line; std::getline(lines, line);) {
-            nlohmann::json element = nlohmann::json::parse(line);
-            byId[element["id"]] = element;
-        }
+        std::map<std::string, nlohmann::json> byId = UiById(testing::internal::GetCapturedStdout());
         std::string title = byId["title"]["text"];
         EXPECT_EQ(title.rfind(c.title, 0), 0u) << c.language << ": " << title;
         // Back is the first of the row: at the right end when the screen reads right to left.
@@ -291,12 +292,7 @@ TEST_F(CommandLineTest, DumpUiListsTheLevelsDisplayWithItsText) {
     ASSERT_EQ(RunTramvale({"--headless", "--level", "1", "--run-seconds", "3.5", "--dump-ui",
                            "--report", report.string(), "--data-dir", (folder / "data").string()}),
               0);
-    std::istringstream lines(testing::internal::GetCapturedStdout());
-    std::map<std::string, nlohmann::json> byId;
-    for (std::string line; std::getline(lines, line);) {
-        nlohmann::json element = nlohmann::json::parse(line);
-        byId[element["id"]] = element;
-    }
+    std::map<std::string, nlohmann::json> byId = UiById(testing::internal::GetCapturedStdout());
     nlohmann::json r = nlohmann::json::parse(std::ifstream(report));
     ASSERT_TRUE(byId.count("hud_timer") && byId.count("hud_progress"));
     EXPECT_EQ(byId["hud_timer"]["kind"], "Label");
@@ -338,12 +334,7 @@ TEST_F(CommandLineTest, TheScoreScreensNextLevelButtonFoundInTheDumpStartsLevelT
                            TRAMVALE_TESTS "/solutions/level01.jsonl", "--run-seconds", "38",
                            "--dump-ui", "--data-dir", data}),
               0);
-    std::istringstream lines(testing::internal::GetCapturedStdout());
-    std::map<std::string, nlohmann::json> byId;
-    for (std::string line; std::getline(lines, line);) {
-        nlohmann::json element = nlohmann::json::parse(line);
-        byId[element["id"]] = element;
-    }
+    std::map<std::string, nlohmann::json> byId = UiById(testing::internal::GetCapturedStdout());
     for (const char* star : {"score_star1", "score_star2", "score_star3"})
         EXPECT_TRUE(byId.count(star)) << star;
     EXPECT_EQ(byId["score_title"]["key"], "score.success.stars3");

@@ -24,8 +24,11 @@
 #include "game/vehicles/Train.h"
 #include "game/vehicles/VehicleMovement.h"
 #include "support/EngineFixture.h"
+#include "support/TestLevels.h"
 
 namespace {
+
+using testing_support::ThreeTracks;
 
 using game::LevelResult;
 
@@ -43,25 +46,6 @@ protected:
         game::GameModeManager::Reset();
         game::GameLayers::ConfigurePhysics();
         game::SceneTable::RegisterAll();
-    }
-    // A level of three straight tracks and a train on each.
-    static game::LevelData ThreeTracks(float delay, int seconds = 120, int goal = 30) {
-        game::LevelData level;
-        level.seconds = seconds;
-        level.goal = goal;
-        level.spawnDelay = {delay, delay};
-        for (int i = 0; i < 3; ++i) {
-            std::string id(1, static_cast<char>('A' + i));
-            float y = -4.0f + 4.0f * i;
-            level.tracks.push_back({id,
-                                    {{-13, y}, {13, y}},
-                                    std::nullopt,
-                                    false,
-                                    std::pair{0.08f, 0.92f},
-                                    std::nullopt});
-            level.trains.push_back({game::kTrainColors[i], id, game::SpawnEnd::Start, 1, 1, true});
-        }
-        return level;
     }
     void Play(game::LevelData level) {
         engine::SceneManager::Register(

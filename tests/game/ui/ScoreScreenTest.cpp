@@ -29,6 +29,7 @@
 #include "game/scenes/SceneTable.h"
 #include "game/vehicles/Train.h"
 #include "support/EngineFixture.h"
+#include "support/TestLevels.h"
 
 namespace {
 
@@ -68,21 +69,7 @@ protected:
     // A level's scene (level 1's unless told), played as three straight tracks with a
     // train on each.
     void Play(int seconds, int goal, int scene = game::SceneLoader::kLevel1Index) {
-        game::LevelData level;
-        level.seconds = seconds;
-        level.goal = goal;
-        level.spawnDelay = {0.5f, 0.5f};
-        for (int i = 0; i < 3; ++i) {
-            std::string id(1, static_cast<char>('A' + i));
-            float y = -4.0f + 4.0f * i;
-            level.tracks.push_back({id,
-                                    {{-13, y}, {13, y}},
-                                    std::nullopt,
-                                    false,
-                                    std::pair{0.08f, 0.92f},
-                                    std::nullopt});
-            level.trains.push_back({game::kTrainColors[i], id, game::SpawnEnd::Start, 1, 1, true});
-        }
+        game::LevelData level = testing_support::ThreeTracks(0.5f, seconds, goal);
         engine::SceneManager::Register(
             scene, "Level", [level](engine::Scene&) { game::LevelSceneBuilder::Build(level); });
         engine::SceneManager::LoadScene(scene);
