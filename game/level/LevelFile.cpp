@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <set>
-#include <stdexcept>
 
 #include "engine/curve/BezierPath.h"
+#include "engine/storage/JsonReader.h"
 #include "engine/storage/TextFile.h"
 
 namespace game {
@@ -27,11 +27,7 @@ std::string Number(double value) {
     return text;
 }
 
-// Carries the field being read, so every refusal names it.
-struct Refusal : std::runtime_error {
-    Refusal(const std::string& field, const std::string& reason)
-        : std::runtime_error(field + ": " + reason) {}
-};
+using Refusal = engine::JsonRefusal;
 
 // A refused value is named by its kind, never printed: it may be nested thousands deep
 // or megabytes long. A short text is quoted, as a misspelt name is the usual mistake.
