@@ -33,4 +33,15 @@ inline char32_t NextCodepoint(std::string_view text, size_t& at) {
     return c;
 }
 
+// Well-formed UTF-8: shortest forms only, no surrogates, nothing beyond U+10FFFF. A
+// malformed sequence is what NextCodepoint reads as U+FFFD without the text holding one.
+inline bool IsWellFormedUtf8(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        size_t start = at;
+        if (NextCodepoint(text, at) == 0xFFFD && text.substr(start, 3) != "\xEF\xBF\xBD")
+            return false;
+    }
+    return true;
+}
+
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/text/Utf8.h"
+
 namespace game {
 
 namespace {
@@ -33,43 +35,6 @@ void OnRowEnd(int, void* collector) {
     c.records.push_back(std::move(c.current));
     c.current = {};
     c.atRecordStart = true;
-}
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// Well-formed UTF-8: shortest forms only, no surrogates, nothing beyond U+10FFFF.
-bool IsUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;  // bounds of the second byte
-        if (lead < 0x80)
-            length = 1;
-        else if (lead >= 0xC2 && lead <= 0xDF)
-            length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else
-            return false;
-        if (i + length > text.size()) return false;
-        if (length > 1) {
-            const auto second = static_cast<unsigned char>(text[i + 1]);
-            if (second < low || second > high) return false;
-            for (size_t k = 2; k < length; ++k)
-                if (!IsContinuation(static_cast<unsigned char>(text[i + k]))) return false;
-        }
-        i += length;
-    }
-    return true;
 }
 
 bool IsBlank(std::string_view line) {
@@ -142,7 +107,7 @@ std::optional<TranslationTable> TranslationTable::Parse(std::string_view csv,
     const std::vector<Record>& records = collector.records;
     for (const Record& record : records)
         for (const std::string& cell : record.cells)
-            if (!IsUtf8(cell)) return refuse(record.line, "not valid UTF-8");
+            if (!engine::IsWellFormedUtf8(cell)) return refuse(record.line, "not valid UTF-8");
     if (records.empty()) return refuse(1, "no header row");
 
     // The header: which column holds the key and which holds each language.
