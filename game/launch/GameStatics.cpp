@@ -2,9 +2,11 @@
 
 #include "engine/platform/DataFolder.h"
 #include "game/audio/SoundManager.h"
+#include "game/audio/VibrationManager.h"
 #include "game/core/GameDebug.h"
 #include "game/core/GamePauseManager.h"
 #include "game/core/SlowEnabler.h"
+#include "game/effects/ReducedMotion.h"
 #include "game/level/GameModeManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelTransition.h"
@@ -30,6 +32,8 @@ void GameStatics::Reset() {
     EndlessModeLevelSave::Reset();
     SaveManager::Reset();
     SoundManager::Reset();
+    VibrationManager::Reset();
+    ReducedMotion::Reset();
     SceneTable::UseLevelFile({}, std::nullopt);
     GameModeManager::Reset();
     LevelManager::ResetPersistentEvents();

@@ -1,6 +1,8 @@
 #include "game/scenes/Initializer.h"
 
 #include "game/audio/SettingsSave.h"
+#include "game/audio/VibrationManager.h"
+#include "game/effects/ReducedMotion.h"
 #include "game/save/EndlessModeLevelSave.h"
 #include "game/save/GameModeSave.h"
 #include "game/save/SaveManager.h"
@@ -9,15 +11,17 @@
 
 namespace game {
 
-// Sound switches, game mode, the store and its cloud relay, then the records that
+// Sound switches, game mode, vibration, the store and its cloud relay, then the records that
 // read the store.
 void Initializer::LoadBasicStuff() {
     if (basicStuffLoaded) return;
     SettingsSave::Init();
     GameModeSave::Init();
+    VibrationManager::Initialize();
     SaveManager::Initialize(SDKManager::OnCloudSaveFileLoaded());
     EndlessModeLevelSave::Initialize();
     TimedModeLevelSave::Initialize();
+    ReducedMotion::Initialize();
     basicStuffLoaded = true;
 }
 

@@ -19,6 +19,8 @@
 #include "engine/storage/SaveDatabase.h"
 #include "game/audio/SettingsSave.h"
 #include "game/audio/SoundManager.h"
+#include "game/audio/VibrationManager.h"
+#include "game/effects/ReducedMotion.h"
 #include "game/level/GameModeManager.h"
 #include "game/save/EndlessModeLevelSave.h"
 #include "game/save/GameModeSave.h"
@@ -52,6 +54,8 @@ protected:
     }
     static void Restart() {
         game::SoundManager::Reset();
+        game::VibrationManager::Reset();
+        game::ReducedMotion::Reset();
         game::GameModeManager::Reset();
         game::TimedModeLevelSave::Reset();
         game::EndlessModeLevelSave::Reset();
@@ -112,6 +116,20 @@ TEST_F(SaveStoreTest, TheSoundSwitchesAreKeptAndAppliedAtTheNextStart) {
     game::SoundManager::ToggleSoundVolume();
     EXPECT_EQ(SaveManager::LoadLocal(game::SettingsSave::SettingCode, game::SettingsSaveClass{}),
               (game::SettingsSaveClass{false, false}));
+}
+
+TEST_F(SaveStoreTest, TheVibrationAndMotionSwitchesAreKept) {
+    game::VibrationManager::Initialize();
+    EXPECT_TRUE(game::VibrationManager::VibrationEnabled());
+    EXPECT_EQ(SaveManager::LoadLocal("vibration_active", false), true)
+        << "written back at start-up";
+    game::VibrationManager::SetVibrationEnabled(false);
+    game::ReducedMotion::SetEnabled(true);
+    Restart();
+    game::VibrationManager::Initialize();
+    game::ReducedMotion::Initialize();
+    EXPECT_FALSE(game::VibrationManager::VibrationEnabled());
+    EXPECT_TRUE(game::ReducedMotion::Enabled());
 }
 
 TEST_F(SaveStoreTest, AChosenModeIsKeptAndATemporaryOneIsNot) {
