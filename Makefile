@@ -11,7 +11,7 @@ PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libbo
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: deps configure build play test bench check fuzz soak format format-check tidy clean
+.PHONY: deps configure build play test bench check fuzz soak levelcheck format format-check tidy clean
 
 deps:
 	@missing="$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done)"; \
@@ -57,6 +57,11 @@ soak: deps
 	cmake --build --preset asan --target tramvale_soak tramvale_tests
 	./build-asan/tools/soak/tramvale_soak --minutes $(SOAK_MINUTES)
 	TRAMVALE_KILL_ROUNDS=1000 ./build-asan/tests/tramvale_tests --gtest_filter='SaveCrashTest.*'
+
+# Every level played with no input, by the random stand-in player and by the planner;
+# the table goes to docs/levelcheck.json and the curve to docs/levelcheck.svg.
+levelcheck: build
+	python3 tools/levelcheck/levelcheck.py --build $(BUILD_DIR)
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
