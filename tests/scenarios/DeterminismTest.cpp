@@ -1,6 +1,6 @@
-// Replays of the first three levels, stepped headless as the game steps them, hashed
-// every 50 physics steps and compared with the hashes stored for this toolchain.
-// TRAMVALE_UPDATE_GOLDEN=1 rewrites the stored file after a deliberate change.
+// Stored solutions of an early, a middle and the last level, stepped headless as the
+// game steps them, hashed every 50 physics steps and compared with the hashes stored for this
+// toolchain. TRAMVALE_UPDATE_GOLDEN=1 rewrites the stored file after a deliberate change.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +13,7 @@
 
 #include "engine/input/InputScript.h"
 #include "engine/random/Random.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/core/GameLayers.h"
@@ -43,6 +44,10 @@ std::string Hex(uint64_t v) {
     return text;
 }
 
+std::string Name(int level) {
+    return (level < 10 ? "level0" : "level") + std::to_string(level);
+}
+
 struct Played {
     std::vector<std::string> hashes;
     std::string result;
@@ -53,33 +58,37 @@ protected:
     // The game's own set-up for a headless run with seed 1 (the default).
     Played Play(int level) {
         RestartEngine();
+        engine::RenderSystem::SetHeadlessViewSize({1280, 720});
         engine::Random::Seed(1);
         game::GameLayers::ConfigurePhysics();
         game::SceneTable::RegisterAll();
-        std::string replay =
-            std::string(TRAMVALE_TESTS) + "/replays/level0" + std::to_string(level) + ".jsonl";
+        std::string replay = std::string(TRAMVALE_TESTS) + "/solutions/" + Name(level) + ".jsonl";
         std::string error;
         std::optional<engine::InputScript> script = engine::InputScript::Load(replay, error);
         EXPECT_TRUE(script) << error;
         engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(level - 1));
+        // Pushed when the game reads its input, as --input is.
+        engine::SubscriptionId pushing = engine::Engine::OnReadInput().Subscribe([&script] {
+            if (script) script->PushDue(engine::Time::GameTime());
+        });
         Played played;
         for (int frame = 1; frame <= kFrames; ++frame) {
-            if (script) script->PushDue(engine::Time::GameTime());
             Frame();
             if (frame % kFramesPerHash == 0)
                 played.hashes.push_back(Hex(testing_support::StateHash::OfLevel()));
         }
+        engine::Engine::OnReadInput().Unsubscribe(pushing);
         played.result = game::RunReport::Collect()["result"].dump();
         return played;
     }
 };
 
-// What each replay did when it was recorded from the running game.
+// Each solution wins its level.
 struct Case {
     int level;
     const char* result;
 };
-constexpr Case kCases[] = {{1, "\"Success\""}, {2, "\"Success\""}, {3, "\"Crashed\""}};
+constexpr Case kCases[] = {{1, "\"Success\""}, {15, "\"Success\""}, {30, "\"Success\""}};
 
 TEST_F(DeterminismTest, ReplaysHashAsStoredForThisToolchain) {
     nlohmann::json golden;
@@ -93,7 +102,7 @@ TEST_F(DeterminismTest, ReplaysHashAsStoredForThisToolchain) {
     for (const Case& c : kCases) {
         Played played = Play(c.level);
         EXPECT_EQ(played.result, c.result) << "level " << c.level << " no longer plays its replay";
-        std::string name = "level0" + std::to_string(c.level);
+        std::string name = Name(c.level);
         fresh["levels"][name] = played.hashes;
         if (update) continue;
         std::vector<std::string> stored = golden["levels"].value(name, std::vector<std::string>{});
@@ -106,8 +115,8 @@ TEST_F(DeterminismTest, ReplaysHashAsStoredForThisToolchain) {
 }
 
 TEST_F(DeterminismTest, TheSameReplayTwiceInOneProcessHashesAlike) {
-    Played first = Play(3);
-    Played second = Play(3);
+    Played first = Play(30);
+    Played second = Play(30);
     EXPECT_EQ(first.hashes, second.hashes);
     // The hashes follow the game: a run that moves differs from step to step.
     EXPECT_NE(first.hashes.front(), first.hashes.back());

@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(LevelFlowTest, ARealLevelSpawnsItsTrainsInFileOrderWithPausesInItsRange) {
-    engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(1));  // level 2
+    engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(11));  // level 12
     std::vector<std::pair<double, std::string>> seen;
     // The first train comes on the spawner's first frame, before a test could listen:
     // read the spawner's list instead, frame by frame.

@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(ScreenshotTest, ThePixelsOnATrainCarryItsColour) {
-    engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(0));
+    engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(1));  // two trains
     Frames(60 * 12);
     Draw();
     int checked = 0;

@@ -156,8 +156,9 @@ std::vector<Action> Candidates() {
     return actions;
 }
 
-// What a few seconds more of the game are worth: boarded passengers, a train headed
-// past a full station of its colour; a crash is the worst, the later the less bad.
+// What a few seconds more of the game are worth: boarded passengers, a train on the
+// track of a waiting station of its colour, or near one; a crash is the worst, the
+// later the less bad.
 double Worth() {
     game::LevelManager* level = game::LevelManager::Instance();
     game::TimedModeProgressManager* progress = game::TimedModeProgressManager::Instance();
@@ -173,15 +174,23 @@ double Worth() {
         if (!train) continue;
         const auto* color = train->Object().GetComponent<game::GameColorType>();
         if (train->IsMoving()) worth += 3;
-        for (game::Station* station : stations->Stations())
-            if (color && station->colorType == color->colorType &&
-                station->GetPath() == train->CurrentPath() && station->PassengersCount() > 0)
-                worth += 20;
+        // Nearer its colour's nearest waiting station: a first step toward a far track.
+        float nearest = 30;
+        for (game::Station* station : stations->Stations()) {
+            if (!color || station->colorType != color->colorType || station->PassengersCount() <= 0)
+                continue;
+            if (station->GetPath() == train->CurrentPath()) worth += 20;
+            nearest = std::min(
+                nearest,
+                (station->Object().transform.Position().XY() - train->Position()).Length());
+        }
+        worth -= nearest;
     }
     return worth;
 }
 
-// Waiting passengers of two stations nearer than a passenger's width, or outside the view.
+// Waiting passengers of two stations nearer than half the spacing of a row, or outside
+// the view.
 int StationFaults() {
     game::StationSpawner* spawner = game::StationSpawner::Instance();
     if (!spawner) return 0;
@@ -192,12 +201,18 @@ int StationFaults() {
             if (p->Object().ActiveInHierarchy() && p->AtStation() == station)
                 waiting.emplace_back(station, p->Object().transform.Position().XY());
     int faults = 0;
+    auto fault = [&faults](const char* what, engine::Vec2 at) {
+        ++faults;
+        std::fprintf(stderr, "tramvale_planner: %.1f s: a waiting passenger %s at (%.1f, %.1f)\n",
+                     engine::Time::GameTime(), what, static_cast<double>(at.x),
+                     static_cast<double>(at.y));
+    };
     for (size_t i = 0; i < waiting.size(); ++i) {
-        if (!InView(waiting[i].second, 0.1f)) ++faults;
+        if (!InView(waiting[i].second, 0.1f)) fault("outside the view", waiting[i].second);
         for (size_t j = i + 1; j < waiting.size(); ++j)
             if (waiting[i].first != waiting[j].first &&
-                (waiting[i].second - waiting[j].second).Length() < 0.4f)
-                ++faults;
+                (waiting[i].second - waiting[j].second).Length() < 0.3f)
+                fault("on another station's", waiting[i].second);
     }
     return faults;
 }
@@ -208,25 +223,38 @@ void PlayUntil(engine::Engine& engine, double until) {
         engine.Frame(kFrame);
 }
 
-// Plays the action on a forked copy of the whole game and reads back its worth.
-double TryOnCopy(engine::Engine& engine, const Action& action, double horizon) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1e9;
-    pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        Append(action, engine::Time::GameTime() + kFrame);
-        PlayUntil(engine, engine::Time::GameTime() + horizon);
-        double worth = Worth();
-        ssize_t written = write(fds[1], &worth, sizeof worth);
-        _exit(written == sizeof worth ? 0 : 1);
+// Plays each action on a forked copy of the whole game, `jobs` copies at a time, and
+// reads back what each is worth.
+std::vector<double> TryOnCopies(engine::Engine& engine, const std::vector<Action>& actions,
+                                double horizon, size_t jobs) {
+    std::vector<double> worths(actions.size(), -1e9);
+    for (size_t first = 0; first < actions.size(); first += jobs) {
+        std::vector<std::pair<pid_t, int>> copies;
+        for (size_t i = first; i < std::min(actions.size(), first + jobs); ++i) {
+            int fds[2];
+            if (pipe(fds) != 0) break;
+            pid_t child = fork();
+            if (child == 0) {
+                close(fds[0]);
+                Append(actions[i], engine::Time::GameTime() + kFrame);
+                PlayUntil(engine, engine::Time::GameTime() + horizon);
+                double worth = Worth();
+                ssize_t written = write(fds[1], &worth, sizeof worth);
+                _exit(written == sizeof worth ? 0 : 1);
+            }
+            close(fds[1]);
+            copies.emplace_back(child, fds[0]);
+        }
+        for (size_t k = 0; k < copies.size(); ++k) {
+            auto [child, fd] = copies[k];
+            double worth = -1e9;
+            if (child < 0 || read(fd, &worth, sizeof worth) != sizeof worth) worth = -1e9;
+            close(fd);
+            if (child > 0) waitpid(child, nullptr, 0);
+            worths[first + k] = worth;
+        }
     }
-    close(fds[1]);
-    double worth = -1e9;
-    if (child < 0 || read(fds[0], &worth, sizeof worth) != sizeof worth) worth = -1e9;
-    close(fds[0]);
-    if (child > 0) waitpid(child, nullptr, 0);
-    return worth;
+    return worths;
 }
 
 }  // namespace
@@ -237,11 +265,13 @@ int main(int argc, char** argv) {
                  "tramvale_planner"};
     int levelNumber = 0;
     std::string output;
-    double horizon = 7, interval = 1;
+    double horizon = 8, interval = 1;
     app.add_option("--level", levelNumber, "level 1-30, or 0 for the tutorial")->required();
     app.add_option("--output", output, "the --input script of the run")->required();
     app.add_option("--horizon", horizon, "seconds each copy plays on");
     app.add_option("--interval", interval, "seconds between choices");
+    size_t jobs = 2;
+    app.add_option("--jobs", jobs, "copies played at once")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     game::GameStatics::Reset();
@@ -283,13 +313,11 @@ int main(int argc, char** argv) {
             if (fingerBusy || engine::Time::GameTime() + 1e-9 < nextChoice) continue;
             stationFaults += StationFaults();
             std::vector<Action> actions = Candidates();
+            std::vector<double> worths = TryOnCopies(engine, actions, horizon, jobs);
+            // Doing nothing wins ties: it is the first candidate.
             size_t best = 0;
-            double bestWorth = -1e18;
-            for (size_t i = 0; i < actions.size(); ++i) {
-                double worth = TryOnCopy(engine, actions[i], horizon);
-                // Doing nothing wins ties: the first candidate.
-                if (worth > bestWorth + 1e-6) best = i, bestWorth = worth;
-            }
+            for (size_t i = 1; i < actions.size(); ++i)
+                if (worths[i] > worths[best] + 1e-6) best = i;
             Append(actions[best], engine::Time::GameTime() + kFrame);
             nextChoice = engine::Time::GameTime() + interval;
         }

@@ -1,0 +1,71 @@
+// Every level's stored solution, played by the game as `--input`, wins it with three
+// stars; and no level is won by leaving it alone.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/launch/GameSession.h"
+#include "game/level/SceneLoader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SolutionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("tramvale-solutions-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // A headless run of `start` ("--level N" or "--tutorial"), with the script if any.
+    nlohmann::json Play(std::vector<std::string> start, const std::string& script) {
+        fs::path report = folder / "report.json";
+        std::vector<std::string> args = {"tramvale",      "--headless", "--report",
+                                         report.string(), "--data-dir", (folder / "data").string()};
+        args.insert(args.end(), start.begin(), start.end());
+        if (!script.empty()) args.insert(args.end(), {"--input", script});
+        std::vector<const char*> argv;
+        for (const auto& a : args) argv.push_back(a.c_str());
+        EXPECT_EQ(game::GameSession::Main(static_cast<int>(argv.size()), argv.data()), 0);
+        return nlohmann::json::parse(std::ifstream(report));
+    }
+
+    static std::string Solution(const std::string& name) {
+        return std::string(TRAMVALE_TESTS) + "/solutions/" + name + ".jsonl";
+    }
+    static std::string LevelName(int level) {
+        return std::string(level < 10 ? "level0" : "level") + std::to_string(level);
+    }
+
+    fs::path folder;
+};
+
+TEST_F(SolutionsTest, EveryStoredSolutionWinsItsLevelWithThreeStars) {
+    for (int level = 0; level <= game::SceneLoader::kLevelCount; ++level) {
+        std::string name = level == 0 ? "tutorial" : LevelName(level);
+        std::vector<std::string> start = {"--tutorial"};
+        if (level > 0) start = {"--level", std::to_string(level)};
+        nlohmann::json r = Play(start, Solution(name));
+        EXPECT_EQ(r["result"], "Success") << name;
+        EXPECT_EQ(r["stars"], 3) << name;
+    }
+}
+
+TEST_F(SolutionsTest, NoLevelIsWonByDoingNothing) {
+    for (int level = 1; level <= game::SceneLoader::kLevelCount; ++level) {
+        nlohmann::json r = Play({"--level", std::to_string(level)}, "");
+        EXPECT_NE(r["result"], "Success") << LevelName(level) << " won with no input";
+        EXPECT_FALSE(r["result"].is_null()) << LevelName(level) << " never ended";
+    }
+}
+
+}  // namespace
