@@ -83,7 +83,8 @@ constexpr Goal kGoals[] = {
     {"ui_frame_draw_extra_ms", "<= 1 (the display over frame_draw)",
      [](double v) { return v <= 1; }},
     {"first_frame_vs_bare_sdl", "<= 1.5", [](double v) { return v <= 1.5; }},
-    {"sim_speed_x", ">= 200", [](double v) { return v >= 200; }},
+    {"sim_speed_x", ">= 1000", [](double v) { return v >= 1000; }},
+    {"levelcheck_wall_s", "< 300", [](double v) { return v < 300; }},
     {"steady_frame_share_of_16_7_ms", "< 1", [](double v) { return v < 1; }},
 };
 

@@ -118,6 +118,17 @@ void AddProcessFigures(std::map<std::string, double>& figures, const fs::path& s
     else
         failed("the headless run of level 3");
 
+    std::printf("the level checker over every level (about a minute)\n");
+    const std::string source = fs::path(TRAMVALE_TESTS).parent_path().string();
+    ChildRun check =
+        Run({"/usr/bin/python3", source + "/tools/levelcheck/levelcheck.py", "--build",
+             here.parent_path().string(), "--json", (here / "levelcheck.json").string(), "--svg",
+             (here / "levelcheck.svg").string()});
+    if (check.ok)
+        figures["levelcheck_wall_s"] = check.wallSeconds;
+    else
+        failed("make levelcheck");
+
     if (!std::getenv("DISPLAY")) {
         std::printf(
             "no DISPLAY: start-up and windowed memory skipped (make bench uses xvfb-run)\n");

@@ -34,6 +34,7 @@ protected:
         args.insert(args.end(), start.begin(), start.end());
         if (!script.empty()) args.insert(args.end(), {"--input", script});
         std::vector<const char*> argv;
+        argv.reserve(args.size());
         for (const auto& a : args) argv.push_back(a.c_str());
         EXPECT_EQ(game::GameSession::Main(static_cast<int>(argv.size()), argv.data()), 0);
         return nlohmann::json::parse(std::ifstream(report));

@@ -8,6 +8,7 @@ rises from one band of five levels to the next by more than noise."""
 
 import argparse
 import concurrent.futures
+import csv
 import json
 import math
 import os
@@ -130,6 +131,8 @@ def main():
             a, _, b = part.partition("-")
             wanted.update(range(int(a), int(b or a) + 1))
         levels = [n for n in levels if n in wanted]
+    with open(ROOT / "assets" / "Localization" / "translations.csv", encoding="utf-8-sig") as table:
+        english = {row["key"]: row["English"] for row in csv.DictReader(table)}
     started = time.monotonic()
     solutions = Path(tempfile.mkdtemp(prefix="levelcheck-"))
 
@@ -145,10 +148,10 @@ def main():
             p = planned[n].result()
             replay, i = p["replay"], idle[n].result()
             replay["level"] = n
-            names = json.loads((LEVELS / f"level{n:02d}.json").read_text()).get("name", "")
+            key = json.loads((LEVELS / f"level{n:02d}.json").read_text()).get("name", "")
             row = {
                 "level": n,
-                "name": names,
+                "name": english.get(key, key),
                 "idle": i["result"],
                 "idleStars": i["stars"],
                 "randomWinRate": sum(r["result"] == "Success" for r in wins) / len(wins),

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -64,6 +68,22 @@ TEST(TranslationTable, ShippedTableHasEveryKeyInEveryLanguage) {
             EXPECT_EQ(Placeholders(row.Texts[i]), Placeholders(row.Texts[0]))
                 << row.Key << " in " << TranslationTable::kLanguageNames[i] << ": " << row.Texts[i];
         }
+}
+
+// A level's name is the key of its title: levels.name_01 ...
+TEST(TranslationTable, EveryShippedLevelIsNamedByAKeyOfTheTable) {
+    int levels = 0;
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(TRAMVALE_ASSETS "/levels")) {
+        if (entry.path().stem().string().rfind("level", 0) != 0) continue;
+        std::string name = nlohmann::json::parse(std::ifstream(entry.path())).value("name", "");
+        std::string error;
+        EXPECT_TRUE(Shipped().Find(name, "English", error)) << entry.path() << ": " << error;
+        names.insert(name);
+        ++levels;
+    }
+    EXPECT_EQ(levels, 30);
+    EXPECT_EQ(names.size(), 30u) << "no two levels share a name";
 }
 
 TEST(TranslationTable, ShippedTableIsTranslatedNotCopied) {
