@@ -1,8 +1,9 @@
 // Every level's stored solution, played by the game as `--input`, wins it with three
-// stars; and no level is won by leaving it alone.
+// stars; no level is won by leaving it alone; and every level fits the view.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -66,6 +67,44 @@ TEST_F(SolutionsTest, NoLevelIsWonByDoingNothing) {
         nlohmann::json r = Play({"--level", std::to_string(level)}, "");
         EXPECT_NE(r["result"], "Success") << LevelName(level) << " won with no input";
         EXPECT_FALSE(r["result"].is_null()) << LevelName(level) << " never ended";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The view keeps its width at narrower screens, so the 16:9 rectangle is the field at
+// any aspect. Between its end marks a track may reach just past its edge, where trains
+// come in; a loop (no marks) keeps its road inside.
+TEST_F(SolutionsTest, EveryLevelsTracksStayInTheViewBetweenTheirEndMarks) {
+    constexpr double kPastTheEdge = 0.8, kRoadHalfWidth = 0.3;
+    for (int level = 1; level <= game::SceneLoader::kLevelCount; ++level) {
+        std::string file = std::string(TRAMVALE_ASSETS) + "/levels/" + LevelName(level) + ".json";
+        nlohmann::json data = nlohmann::json::parse(std::ifstream(file));
+        testing::internal::CaptureStdout();
+        const char* argv[] = {"tramvale", "--dump-tracks", "--level-file", file.c_str()};
+        ASSERT_EQ(game::GameSession::Main(4, argv), 0) << file;
+        nlohmann::json dump = nlohmann::json::parse(testing::internal::GetCapturedStdout());
+        double size = data["camera"]["size"], aspect = data["camera"]["aspect"];
+        double cx = data["camera"]["center"][0], cy = data["camera"]["center"][1];
+        for (size_t t = 0; t < dump["tracks"].size(); ++t) {
+            const nlohmann::json& points = dump["tracks"][t]["points"];
+            const nlohmann::json& track = data["tracks"][t];
+            bool marked = track.contains("ends");
+            double margin = marked ? kPastTheEdge : -kRoadHalfWidth;
+            size_t last = points.size() - 1;
+            size_t from = marked ? static_cast<size_t>(track["ends"][0].get<double>() * last) : 0;
+            size_t to = marked
+                            ? static_cast<size_t>(std::ceil(track["ends"][1].get<double>() * last))
+                            : last;
+            for (size_t i = from; i <= to && i <= last; ++i) {
+                double x = points[i][0].get<double>() - cx, y = points[i][1].get<double>() - cy;
+                EXPECT_TRUE(std::abs(x) <= size * aspect + margin && std::abs(y) <= size + margin)
+                    << LevelName(level) << " track " << track["id"] << " at " << x << ", " << y;
+                if (std::abs(x) > size * aspect + margin || std::abs(y) > size + margin) break;
+            }
+        }
     }
 }
 
