@@ -94,10 +94,11 @@ TEST_F(SolutionsTest, EveryLevelsTracksStayInTheViewBetweenTheirEndMarks) {
             bool marked = track.contains("ends");
             double margin = marked ? kPastTheEdge : -kRoadHalfWidth;
             size_t last = points.size() - 1;
-            size_t from = marked ? static_cast<size_t>(track["ends"][0].get<double>() * last) : 0;
-            size_t to = marked
-                            ? static_cast<size_t>(std::ceil(track["ends"][1].get<double>() * last))
-                            : last;
+            auto at = [&](double time) {
+                return static_cast<size_t>(std::ceil(time * static_cast<double>(last)));
+            };
+            size_t from = marked ? at(track["ends"][0]) : 0;
+            size_t to = marked ? at(track["ends"][1]) : last;
             for (size_t i = from; i <= to && i <= last; ++i) {
                 double x = points[i][0].get<double>() - cx, y = points[i][1].get<double>() - cy;
                 EXPECT_TRUE(std::abs(x) <= size * aspect + margin && std::abs(y) <= size + margin)
