@@ -86,9 +86,9 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
     return script;
 }
 
-void InputScript::PushDue(double gameTime) {
+void InputScript::PushDue(double runTime) {
     const Camera* camera = Camera::Main();
-    while (next < steps.size() && steps[next].t <= gameTime + 1e-9) {
+    while (next < steps.size() && steps[next].t <= runTime + 1e-9) {
         const Step& s = steps[next++];
         if (s.key != 0) {
             Input::PushKey(s.key, s.down);

@@ -83,7 +83,8 @@ bool CheckStartScene(const LaunchOptions& options) {
     return false;
 }
 
-// The one picture a run may be asked for, taken at a game time or at the end.
+// The one picture a run may be asked for, taken at a time of the run (which a pause
+// does not stop, as for the input script) or at the end.
 struct Screenshot {
     std::string path;
     std::optional<double> at;
@@ -93,7 +94,7 @@ struct Screenshot {
     bool Wanted() const { return !path.empty(); }
     bool Taken() const { return taken; }
     bool Due() const {
-        return Wanted() && !taken && at && engine::Time::GameTime() + 0.5 / 60 >= *at;
+        return Wanted() && !taken && at && engine::Time::RealTime() + 0.5 / 60 >= *at;
     }
     void Take() {
         taken = true;
@@ -182,7 +183,7 @@ int GameSession::Run(const LaunchOptions& options) {
         script = engine::InputScript::Load(options.inputPath, error);
         if (!script) return Refuse("--input: " + error);
         engine::Engine::OnReadInput().Subscribe(
-            [&script] { script->PushDue(engine::Time::GameTime()); });
+            [&script] { script->PushDue(engine::Time::RealTime()); });
     }
     if (options.botSeed)
         engine::SceneObject::Create("Bot").AddComponent<PlayBot>().Seed(*options.botSeed);

@@ -72,9 +72,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--screenshot", options.screenshotPath,
                    "write a PNG of the frame at --screenshot-at");
     double screenshotAt = 0;
-    CLI::Option* atOption = app.add_option("--screenshot-at", screenshotAt,
-                                           "game time of the screenshot (default: the end)")
-                                ->check(CLI::NonNegativeNumber);
+    CLI::Option* atOption =
+        app.add_option("--screenshot-at", screenshotAt,
+                       "seconds into the run of the screenshot (default: the end)")
+            ->check(CLI::NonNegativeNumber);
     app.add_option("--ui-screen", options.uiScreen,
                    "show the interface layout assets/ui/NAME.json over the scene");
     app.add_flag("--dump-ui", options.dumpUi,

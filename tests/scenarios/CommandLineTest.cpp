@@ -84,7 +84,12 @@ TEST_F(CommandLineTest, TheReportNamesTheSceneAndTheTopScreen) {
         {{"--accept-privacy", "--run-seconds", "0.5"}, "MainMenu", "level_list"},
         {{"--headless", "--level", "1", "--run-seconds", "1"}, "Level01", "hud"},
         {{"--headless", "--tutorial", "--run-seconds", "1"}, "Tutorial", "hud"},
+        // A second after the end the quick restart is still offered over the score screen.
         {{"--headless", "--level", "1", "--input", TRAMVALE_TESTS "/solutions/level01.jsonl"},
+         "Level01",
+         "quick_restart"},
+        {{"--headless", "--level", "1", "--input", TRAMVALE_TESTS "/solutions/level01.jsonl",
+          "--run-seconds", "38"},
          "Level01",
          "score_screen"},
     };
@@ -359,13 +364,15 @@ TEST_F(CommandLineTest, TheScoreScreensNextLevelButtonFoundInTheDumpStartsLevelT
                 << "\n";
     }
     fs::remove_all(data);
+    // The click's transition covers, loads and uncovers in about 3 s.
     ASSERT_EQ(RunTramvale({"--headless", "--level", "1", "--input", script.string(),
-                           "--run-seconds", "40", "--report", report.string(), "--data-dir", data}),
+                           "--run-seconds", "43", "--report", report.string(), "--data-dir", data}),
               0);
     nlohmann::json r = nlohmann::json::parse(std::ifstream(report));
     nlohmann::json level2 =
         nlohmann::json::parse(std::ifstream(TRAMVALE_ASSETS "/levels/level02.json"));
     EXPECT_EQ(r["goal"], level2["timed"]["goal"]) << "level 2 is played";
+    EXPECT_EQ(r["scene"], "Level02");
     EXPECT_EQ(r["levelActive"], true);
 }
 
