@@ -10,16 +10,20 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/app/OffscreenTarget.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/TextLayout.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/audio/SoundManager.h"
@@ -325,6 +329,39 @@ TEST_F(HudTest, TheQuickRestartIsOfferedForTwoSecondsAfterTheEnd) {
     EXPECT_EQ(loads, 1);
     EXPECT_TRUE(LevelActive()) << "a fresh attempt";
     EXPECT_FALSE(game::SceneChange::Pending());
+}
+
+// The pause menu and the quick restart in every language, landscape and portrait:
+// every text fits its box and no glyph is missing.
+TEST_F(HudTest, EveryLanguageFitsThePauseMenuAndTheQuickRestart) {
+    for (engine::Vec2 size : {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}}) {
+        engine::RenderSystem::SetHeadlessViewSize(size);
+        engine::OffscreenTarget target(static_cast<int>(size.x), static_cast<int>(size.y));
+        Play();
+        Key("Space");
+        EndLevel();  // the quick restart shows over the paused menu
+        Frame();
+        for (std::string_view name : game::LocalizationManager::LanguagesName()) {
+            std::string language(name);
+            std::string error;
+            ASSERT_TRUE(game::LocalizationManager::UseForRun(language, error)) << error;
+            Frame();
+            engine::RenderSystem::DrawFrame();
+            for (const char* screen : {"pause_menu", "quick_restart"}) {
+                engine::RectTransform* root = engine::UiSystem::Find(screen);
+                ASSERT_NE(root, nullptr) << screen;
+                for (engine::Label* label :
+                     root->Object().GetComponentsInChildren<engine::Label>()) {
+                    std::string where =
+                        language + " " + std::to_string(size.x) + ": " + label->Object().Name();
+                    EXPECT_FALSE(label->Layout().Overflows()) << where;
+                    EXPECT_EQ(label->Layout().MissingGlyphs(), 0) << where;
+                }
+            }
+        }
+        GamePauseManager::SetGamePaused(false);
+    }
+    engine::RenderSystem::SetHeadlessViewSize({1280, 720});
 }
 
 }  // namespace
