@@ -60,8 +60,6 @@ void HudBuilder::BuildQuickRestart() {
     quick.button = root.Find<engine::Button>("quick_restart_button");
 }
 
-// Built before the display, so the menu's handlers hear a pause before anything of
-// the display does.
 void HudBuilder::BuildPauseMenu() {
     engine::SceneObject& driver = engine::SceneObject::Create("Pause Menu");
     engine::Canvas* canvas = FlowSceneBuilder::BuildScreen("pause_menu", &driver);
