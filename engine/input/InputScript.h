@@ -13,6 +13,7 @@ namespace engine {
 // Pointer and key input written down as JSON lines, one event each:
 //   {"t": 1.25, "type": "down", "x": 3.0, "y": -1.5}
 //   {"t": 3.0, "type": "key", "key": "Escape", "down": true}
+//   {"t": 5.0, "type": "focus", "focused": false}
 // `t` is seconds since the run began, a clock no pause stops (a paused game still
 // reads its script); x, y are world units, or pixels with "space": "screen"; keys carry
 // SDL's key names.
@@ -25,6 +26,7 @@ public:
         bool screen;
         int32_t key = 0;  // a key step when not 0; then `down` says which way
         bool down = false;
+        std::optional<bool> focused = std::nullopt;  // a focus step when set
     };
 
     // An hour of recorded dragging is some 15 MB; a line is one short object.

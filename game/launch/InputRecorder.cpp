@@ -32,6 +32,9 @@ void InputRecorder::Update() {
                      engine::Time::RealTime(), type, static_cast<double>(world.x),
                      static_cast<double>(world.y));
     }
+    if (std::optional<bool> focused = engine::Input::FocusChangedThisFrame())
+        std::fprintf(output.Handle(), "{\"t\":%.17g,\"type\":\"focus\",\"focused\":%s}\n",
+                     engine::Time::RealTime(), *focused ? "true" : "false");
     for (const engine::Input::KeyEvent& e : engine::Input::AppliedKeysThisFrame())
         std::fprintf(output.Handle(), "{\"t\":%.17g,\"type\":\"key\",\"key\":%s,\"down\":%s}\n",
                      engine::Time::RealTime(),
