@@ -7,11 +7,11 @@ BUILD_DIR := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libcsv-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             libharfbuzz-dev libfreetype-dev libicu-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk \
-            xvfb xauth clang libclang-rt-14-dev clang-format clang-tidy
+            xvfb xauth xdotool clang libclang-rt-14-dev clang-format clang-tidy
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: deps configure build play test bench check fuzz soak levelcheck format format-check tidy clean
+.PHONY: deps configure build play test bench walkthrough check fuzz soak levelcheck format format-check tidy clean
 
 deps:
 	@missing="$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done)"; \
@@ -37,6 +37,10 @@ test: build
 bench: build
 	@if [ -n "$$DISPLAY" ]; then ./$(BUILD_DIR)/bench/tramvale_bench; \
 	else xvfb-run -a -s "-screen 0 1920x1080x24" ./$(BUILD_DIR)/bench/tramvale_bench; fi
+
+# The start of the game played in a real window under Xvfb; pictures in docs/walkthrough.
+walkthrough: build
+	tools/walkthrough.sh $(BUILD_DIR)/tramvale
 
 # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 check:

@@ -71,6 +71,15 @@ std::optional<double> PeakRssMb(const ChildRun& run, const fs::path& report) {
     return document["peakRssMb"].get<double>();
 }
 
+// The game's start-up is that of the preload scene with its privacy notice drawn: with
+// no answer given, the run ends on the notice.
+bool EndedOnTheNotice(const fs::path& report) {
+    std::ifstream in(report);
+    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    return document.is_object() && document.value("scene", "") == "Preload" &&
+           document.contains("ui") && document["ui"] == "privacy";
+}
+
 // Median of ten start-ups, or nothing when any of them failed.
 std::optional<double> MedianFirstFrame(std::vector<std::string> args, const fs::path& report) {
     std::vector<double> times;
@@ -136,12 +145,12 @@ void AddProcessFigures(std::map<std::string, double>& figures, const fs::path& s
     }
     std::printf(
         "windowed: 10 start-ups of the game and of a bare SDL window, then 60 s of level 1\n");
-    if (auto ms = MedianFirstFrame(
-            {game, "--run-seconds", "0.05", "--report", report.string(), "--data-dir", data},
-            report))
-        figures["first_frame_ms"] = *ms;
+    std::optional<double> start = MedianFirstFrame(
+        {game, "--run-seconds", "0.05", "--report", report.string(), "--data-dir", data}, report);
+    if (start && EndedOnTheNotice(report))
+        figures["first_frame_ms"] = *start;
     else
-        failed("a windowed start-up of the game");
+        failed("a windowed start-up of the game on its privacy notice");
     if (auto ms = MedianFirstFrame({self.string(), "--bare-sdl-window", report.string()}, report))
         figures["bare_sdl_first_frame_ms"] = *ms;
     else

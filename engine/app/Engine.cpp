@@ -58,6 +58,8 @@ void Engine::Frame(double unscaledDelta, const std::function<void()>& draw) {
     MainThread::RunPending();
     OnReadInput().Raise();
     Input::BeginFrame();
+    if (std::optional<bool> focused = Input::FocusChangedThisFrame())
+        Lifecycle::SendApplicationFocus(*focused);
     UiSystem::HandlePointer();
     while (Time::BeginFixedStep()) {
         Lifecycle::RunFixedUpdate();

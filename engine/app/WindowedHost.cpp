@@ -99,10 +99,10 @@ bool WindowedHost::PollEvents() {
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        engine.SendApplicationFocus(true);
+                        Input::PushFocus(true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                        engine.SendApplicationFocus(false);
+                        Input::PushFocus(false);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         engine.SendApplicationPause(true);

@@ -29,6 +29,8 @@ struct State {
     std::vector<int32_t> keysUp;
     std::vector<Input::KeyEvent> queuedKeys;
     std::vector<Input::KeyEvent> appliedKeys;
+    std::optional<bool> queuedFocus;
+    std::optional<bool> appliedFocus;
 };
 
 State& S() {
@@ -89,8 +91,18 @@ void Input::PushKey(int32_t key, bool down) {
     S().queuedKeys.push_back({key, down});
 }
 
+void Input::PushFocus(bool focused) {
+    S().queuedFocus = focused;
+}
+
+std::optional<bool> Input::FocusChangedThisFrame() {
+    return S().appliedFocus;
+}
+
 void Input::BeginFrame() {
     State& s = S();
+    s.appliedFocus = s.queuedFocus;
+    s.queuedFocus.reset();
     s.wentDown = s.wentUp = false;
     s.applied.clear();
     for (const Event& e : s.queued) {

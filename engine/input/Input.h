@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,11 @@ public:
     static void Push(Kind kind, Vec2 position);
     static void PushWheel(float notches);
     static void PushKey(int32_t key, bool down);
+    // The window gaining or losing the focus; the engine tells the components at the
+    // start of the next frame, as it applies the keys.
+    static void PushFocus(bool focused);
+    // The last change of focus applied this frame, if any.
+    static std::optional<bool> FocusChangedThisFrame();
     // The engine calls this at the start of every frame.
     static void BeginFrame();
     // What was applied this frame, for recording a replay.

@@ -63,6 +63,16 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
                 {t, Input::Kind::Down, {}, false, key, step["down"].get<bool>()});
             continue;
         }
+        if (type == "focus") {
+            if (!step.contains("focused") || !step["focused"].is_boolean()) {
+                error = at + "focused: expected true or false";
+                return std::nullopt;
+            }
+            Step focus{t, Input::Kind::Move, {}, false};
+            focus.focused = step["focused"].get<bool>();
+            script.steps.push_back(focus);
+            continue;
+        }
         if (!number_of("x", x) || !number_of("y", y)) return std::nullopt;
         Input::Kind kind;
         if (type == "down")
@@ -72,7 +82,7 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
         else if (type == "up")
             kind = Input::Kind::Up;
         else {
-            error = at + "type: expected \"down\", \"move\", \"up\" or \"key\"";
+            error = at + "type: expected \"down\", \"move\", \"up\", \"key\" or \"focus\"";
             return std::nullopt;
         }
         std::string space = text_of("space", "world");
@@ -86,10 +96,14 @@ std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
     return script;
 }
 
-void InputScript::PushDue(double gameTime) {
+void InputScript::PushDue(double runTime) {
     const Camera* camera = Camera::Main();
-    while (next < steps.size() && steps[next].t <= gameTime + 1e-9) {
+    while (next < steps.size() && steps[next].t <= runTime + 1e-9) {
         const Step& s = steps[next++];
+        if (s.focused) {
+            Input::PushFocus(*s.focused);
+            continue;
+        }
         if (s.key != 0) {
             Input::PushKey(s.key, s.down);
             continue;

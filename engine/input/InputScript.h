@@ -13,7 +13,9 @@ namespace engine {
 // Pointer and key input written down as JSON lines, one event each:
 //   {"t": 1.25, "type": "down", "x": 3.0, "y": -1.5}
 //   {"t": 3.0, "type": "key", "key": "Escape", "down": true}
-// `t` is game time; x, y are world units, or pixels with "space": "screen"; keys carry
+//   {"t": 5.0, "type": "focus", "focused": false}
+// `t` is seconds since the run began, a clock no pause stops (a paused game still
+// reads its script); x, y are world units, or pixels with "space": "screen"; keys carry
 // SDL's key names.
 class InputScript {
 public:
@@ -24,6 +26,7 @@ public:
         bool screen;
         int32_t key = 0;  // a key step when not 0; then `down` says which way
         bool down = false;
+        std::optional<bool> focused = std::nullopt;  // a focus step when set
     };
 
     // An hour of recorded dragging is some 15 MB; a line is one short object.
@@ -35,7 +38,7 @@ public:
     static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
 
     // Pushes every step that is due by now; the engine calls it each frame.
-    void PushDue(double gameTime);
+    void PushDue(double runTime);
     bool Finished() const { return next >= steps.size(); }
     const std::vector<Step>& Steps() const { return steps; }
 

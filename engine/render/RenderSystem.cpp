@@ -59,8 +59,11 @@ void RenderSystem::Remove(Renderer2D& renderer) {
     std::erase_if(S().renderers, [&](const Entry& e) { return e.renderer == &renderer; });
 }
 
+// Geometry without a texture blends by the renderer's draw mode, which starts as none:
+// a see-through panel would cover the screen in the window's renderer.
 void RenderSystem::Attach(SDL_Renderer* device) {
     S().device = device;
+    if (device) SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_BLEND);
 }
 
 void RenderSystem::Detach() {
@@ -130,6 +133,15 @@ bool RenderSystem::SaveScreenshot(const std::string& path, std::string& error) {
     bool ok = surface && SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGBA32,
                                               surface->pixels, surface->pitch) == 0;
     if (!ok) error = path + ": " + SDL_GetError();
+    // A window's frame buffer may keep the alpha its blending left behind; the picture
+    // is of what the screen shows, opaque.
+    if (ok)
+        for (int row = 0; row < surface->h; ++row) {
+            auto* pixel =
+                static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(row) * surface->pitch;
+            for (int column = 0; column < surface->w; ++column)
+                pixel[static_cast<ptrdiff_t>(column) * 4 + 3] = 255;
+        }
     // Through a stream of our own: SDL_image does not tell a failed flush or close (a
     // full disk) from success.
     std::FILE* file = ok ? std::fopen(path.c_str(), "wb") : nullptr;

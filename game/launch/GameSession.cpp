@@ -13,7 +13,9 @@
 #include "engine/app/HeadlessHost.h"
 #include "engine/app/OffscreenTarget.h"
 #include "engine/app/WindowedHost.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/ProcessMemory.h"
 #include "engine/random/Random.h"
@@ -54,7 +56,8 @@ uint32_t ClockSeed() {
 }
 
 // Half a frame of slack, so that 120 frames of 1/60 s count as 2 s despite rounding.
-// Without --run-seconds a headless run ends a second after its level does.
+// Without --run-seconds a headless run ends a second after its level does. Seconds of
+// the run, as for the input script: a paused game still comes to its end.
 std::function<bool()> StopCondition(const LaunchOptions& options) {
     double limit = options.runSeconds.value_or(GameSession::kLongestHeadlessRun);
     bool bounded = options.headless || options.runSeconds.has_value();
@@ -62,13 +65,11 @@ std::function<bool()> StopCondition(const LaunchOptions& options) {
     return [limit, bounded, untilLevelEnds, endedAt = -1.0]() mutable {
         if (!bounded) return false;
         constexpr double kSlack = 0.5 / 60;
-        double now = engine::Time::GameTime();
+        double now = engine::Time::RealTime();
         LevelManager* level = LevelManager::Instance();
         if (untilLevelEnds && level && !level->LevelActive() && endedAt < 0) endedAt = now;
         if (endedAt >= 0 && now + kSlack >= endedAt + 1) return true;
-        // Real time bounds a run whose game time stands still (time scale 0).
-        return now + kSlack >= limit ||
-               engine::Time::RealTime() + kSlack >= GameSession::kLongestHeadlessRun;
+        return now + kSlack >= limit || now + kSlack >= GameSession::kLongestHeadlessRun;
     };
 }
 
@@ -83,7 +84,8 @@ bool CheckStartScene(const LaunchOptions& options) {
     return false;
 }
 
-// The one picture a run may be asked for, taken at a game time or at the end.
+// The one picture a run may be asked for, taken at a time of the run (which a pause
+// does not stop, as for the input script) or at the end.
 struct Screenshot {
     std::string path;
     std::optional<double> at;
@@ -93,7 +95,7 @@ struct Screenshot {
     bool Wanted() const { return !path.empty(); }
     bool Taken() const { return taken; }
     bool Due() const {
-        return Wanted() && !taken && at && engine::Time::GameTime() + 0.5 / 60 >= *at;
+        return Wanted() && !taken && at && engine::Time::RealTime() + 0.5 / 60 >= *at;
     }
     void Take() {
         taken = true;
@@ -182,7 +184,7 @@ int GameSession::Run(const LaunchOptions& options) {
         script = engine::InputScript::Load(options.inputPath, error);
         if (!script) return Refuse("--input: " + error);
         engine::Engine::OnReadInput().Subscribe(
-            [&script] { script->PushDue(engine::Time::GameTime()); });
+            [&script] { script->PushDue(engine::Time::RealTime()); });
     }
     if (options.botSeed)
         engine::SceneObject::Create("Bot").AddComponent<PlayBot>().Seed(*options.botSeed);
@@ -225,8 +227,17 @@ int GameSession::Run(const LaunchOptions& options) {
         engine::WindowedHost host(engine, settings);
         // A window that cannot open is no bad request.
         if (!host.Open(error)) return Refuse(error, 1);
-        host.Run(StopCondition(options), [&screenshot] {
+        // F12 keeps a picture of the window in the data folder, numbered from 1.
+        int shots = 0;
+        host.Run(StopCondition(options), [&screenshot, &shots] {
             if (screenshot.Due()) screenshot.Take();
+            static const int32_t kF12 = engine::Input::KeyCode("F12");
+            if (!engine::Input::KeyWentDown(kF12)) return;
+            std::string name = "screenshot-" + std::to_string(++shots) + ".png";
+            std::string failed;
+            if (!engine::RenderSystem::SaveScreenshot((engine::DataFolder::Path() / name).string(),
+                                                      failed))
+                engine::Log::Warning(failed);
         });
         firstPresented = host.FirstPresented();
     }

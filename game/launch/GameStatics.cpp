@@ -21,6 +21,7 @@
 #include "game/scenes/SceneTable.h"
 #include "game/services/SDKManager.h"
 #include "game/track/PathNavigation.h"
+#include "game/ui/BackButton.h"
 
 namespace game {
 
@@ -44,6 +45,7 @@ void GameStatics::Reset() {
     Level0Manager::Reset();
     PathNavigation::ResetMinDistance();
     GamePauseManager::ResetEvents();
+    BackButton::Reset();
     SlowEnabler::AllowAutoComplete = true;
     GameDebug::Reset();
     engine::DataFolder::Reset();

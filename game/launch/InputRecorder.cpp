@@ -29,12 +29,15 @@ void InputRecorder::Update() {
                                                                : "move";
         engine::Vec2 world = camera->ScreenToWorld(e.position, engine::RenderSystem::ViewSize());
         std::fprintf(output.Handle(), "{\"t\":%.17g,\"type\":\"%s\",\"x\":%.9g,\"y\":%.9g}\n",
-                     engine::Time::GameTime(), type, static_cast<double>(world.x),
+                     engine::Time::RealTime(), type, static_cast<double>(world.x),
                      static_cast<double>(world.y));
     }
+    if (std::optional<bool> focused = engine::Input::FocusChangedThisFrame())
+        std::fprintf(output.Handle(), "{\"t\":%.17g,\"type\":\"focus\",\"focused\":%s}\n",
+                     engine::Time::RealTime(), *focused ? "true" : "false");
     for (const engine::Input::KeyEvent& e : engine::Input::AppliedKeysThisFrame())
         std::fprintf(output.Handle(), "{\"t\":%.17g,\"type\":\"key\",\"key\":%s,\"down\":%s}\n",
-                     engine::Time::GameTime(),
+                     engine::Time::RealTime(),
                      nlohmann::json(engine::Input::KeyName(e.key)).dump().c_str(),
                      e.down ? "true" : "false");
 }

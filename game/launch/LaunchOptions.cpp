@@ -40,9 +40,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     uint32_t seed = 0;
     CLI::Option* seedOption = app.add_option("--seed", seed, "seed of the random generator");
     double runSeconds = 0;
-    CLI::Option* runOption =
-        app.add_option("--run-seconds", runSeconds, "stop after T s of game time")
-            ->check(CLI::NonNegativeNumber);
+    CLI::Option* runOption = app.add_option("--run-seconds", runSeconds,
+                                            "stop after T s of the run (a pause does not stop it)")
+                                 ->check(CLI::NonNegativeNumber);
     app.add_option("--report", options.reportPath, "write the run report to FILE (- for stdout)");
     app.add_option("--data-dir", options.dataDir, "folder for saves and logs");
     app.add_option("--cloud-dir", options.cloudDir,
@@ -72,9 +72,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--screenshot", options.screenshotPath,
                    "write a PNG of the frame at --screenshot-at");
     double screenshotAt = 0;
-    CLI::Option* atOption = app.add_option("--screenshot-at", screenshotAt,
-                                           "game time of the screenshot (default: the end)")
-                                ->check(CLI::NonNegativeNumber);
+    CLI::Option* atOption =
+        app.add_option("--screenshot-at", screenshotAt,
+                       "seconds into the run of the screenshot (default: the end)")
+            ->check(CLI::NonNegativeNumber);
     app.add_option("--ui-screen", options.uiScreen,
                    "show the interface layout assets/ui/NAME.json over the scene");
     app.add_flag("--dump-ui", options.dumpUi,

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameDebug.h"
+#include "game/level/LoadingBar.h"
 #include "game/level/SceneChange.h"
 #include "game/level/SceneLoader.h"
 
@@ -78,7 +79,7 @@ void LevelTransition::Use(engine::Canvas& overlay) {
     background = root->Find("transition_circle");
     if (background) backgroundImage = background->Object().GetComponent<engine::Image>();
     loadingBar = root->Find("loading_bar");
-    loadingBarFill = root->Find<engine::Image>("loading_bar_fill");
+    loadingBarFill = root->Find<LoadingBar>("loading_bar_fill");
     loadingText = root->Find<engine::Label>("loading_text");
 }
 
@@ -136,11 +137,7 @@ void LevelTransition::Cover() {
 }
 
 void LevelTransition::PlayLoadingBar() {
-    if (!loadingBarFill) return;
-    engine::ObjectRef<engine::Image> fill = loadingBarFill;
-    engine::Tweens::To<float>(*this, 0.0f, 1.0f, LoadingBarDuration, [fill](float amount) {
-        if (fill) fill->FillAmount = amount;
-    }).SetClock(engine::TweenClock::Real);
+    if (LoadingBar* bar = loadingBarFill.Get()) bar->PlayOnce();
 }
 
 // The new scene is in once its load has been carried out, at the start of a frame.

@@ -15,6 +15,8 @@ class RectTransform;
 
 namespace game {
 
+class LoadingBar;
+
 // The full change of scene: a circle grows from the pointer (from the window's centre
 // when a key asked) to cover the screen, the loading bar runs, the scene is loaded,
 // the bar runs again while the cover fades. One instance lives for the whole run;
@@ -71,7 +73,7 @@ private:
     engine::ObjectRef<engine::RectTransform> background;
     engine::ObjectRef<engine::Image> backgroundImage;
     engine::ObjectRef<engine::RectTransform> loadingBar;
-    engine::ObjectRef<engine::Image> loadingBarFill;
+    engine::ObjectRef<LoadingBar> loadingBarFill;
     engine::ObjectRef<engine::Label> loadingText;
     bool active = false;
     int loadIndex = 0;

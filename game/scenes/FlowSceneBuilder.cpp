@@ -5,10 +5,12 @@
 #include "engine/anim/AnimatorFile.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiLayoutFile.h"
 #include "game/core/GameDebug.h"
 #include "game/level/LevelTransition.h"
+#include "game/level/LoadingBar.h"
 #include "game/level/QuickLevelTransition.h"
 #include "game/localization/LocalizedUi.h"
 #include "game/scenes/Initializer.h"
@@ -16,6 +18,7 @@
 #include "game/scenes/LevelListPlaceholder.h"
 #include "game/scenes/LogoScreen.h"
 #include "game/services/PrivacyPolicy.h"
+#include "game/ui/BackButton.h"
 
 namespace game {
 
@@ -42,6 +45,10 @@ void FlowSceneBuilder::BuildPreload() {
         auto& policy = notice->Object().AddComponent<PrivacyPolicy>();
         policy.Use(*notice);
         manager.Use(policy);
+        // Backing out of the notice is declining it.
+        auto* root = notice->Object().GetComponent<engine::RectTransform>();
+        if (engine::RectTransform* decline = root->Find("privacy_decline"))
+            decline->Object().AddComponent<BackButton>();
     }
 }
 
@@ -60,6 +67,10 @@ void FlowSceneBuilder::AddTransitions() {
     if (!LevelTransition::Instance()) {
         engine::SceneObject& host = engine::SceneObject::Create("LevelTransition");
         engine::Canvas* overlay = BuildScreen("transition", &host);
+        if (overlay)
+            if (auto* fill = overlay->Object().GetComponent<engine::RectTransform>()->Find(
+                    "loading_bar_fill"))
+                fill->Object().AddComponent<LoadingBar>();
         auto& transition = host.AddComponent<LevelTransition>();
         if (overlay) transition.Use(*overlay);
     }

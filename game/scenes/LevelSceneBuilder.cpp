@@ -4,14 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/anim/AnimatorFile.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiBuilder.h"
-#include "engine/ui/UiLayoutFile.h"
 #include "game/core/BasicSpawner.h"
 #include "game/effects/CameraAspectRatioFixer.h"
 #include "game/level/LevelFile.h"
@@ -23,13 +19,13 @@
 #include "game/passengers/StationSpawner.h"
 #include "game/routes/InputManager.h"
 #include "game/save/TimedModeLevelSave.h"
+#include "game/scenes/HudBuilder.h"
 #include "game/scenes/ScoreScreenBuilder.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/templates/RouteTemplates.h"
 #include "game/templates/StationTemplates.h"
 #include "game/templates/TrainTemplates.h"
 #include "game/track/Path.h"
-#include "game/ui/LevelUI.h"
 
 namespace game {
 namespace {
@@ -44,20 +40,6 @@ TrainSpawner::SpawnFrom SpawnFromOf(SpawnEnd end) {
             return TrainSpawner::SpawnFrom::Both;
     }
     return TrainSpawner::SpawnFrom::Start;
-}
-
-// A broken layout is logged and the level plays without its display.
-void BuildHud() {
-    std::string error;
-    std::optional<engine::UiLayoutData> layout =
-        engine::UiLayoutFile::Load(engine::UiLayoutFile::Shipped("hud"), error);
-    std::optional<engine::AnimatorLibrary> animations;
-    if (layout) animations = engine::AnimatorFile::Load(engine::AnimatorFile::Shipped(), error);
-    if (!animations) {
-        engine::Log::Error(error);
-        return;
-    }
-    engine::UiBuilder::Build(*layout, *animations).Object().AddComponent<LevelUI>();
 }
 
 }  // namespace
@@ -107,7 +89,7 @@ void LevelSceneBuilder::Build(const LevelData& level, bool keepsRecords) {
         group.EndlessModeCarriageCount = train.endlessCarriages;
         spawner.spawnList.push_back(group);
     }
-    BuildHud();
+    HudBuilder::Build();
     ScoreScreenBuilder::Build();
 }
 

@@ -17,6 +17,7 @@
 #include "game/effects/BackgroundPanel.h"
 #include "game/localization/LocalizedText.h"
 #include "game/localization/LocalizedUi.h"
+#include "game/ui/BackButton.h"
 #include "game/ui/ScoreScreen.h"
 #include "game/ui/ScoreScreenBadge.h"
 #include "game/ui/ScoreScreenButtons.h"
@@ -107,6 +108,8 @@ void ScoreScreenBuilder::Build() {
         auto& buttons = row->AddComponent<ScoreScreenButtons>();
         buttons.restartButton = root.Find<engine::Button>("score_restart");
         buttons.homeButton = root.Find<engine::Button>("score_level_list");
+        if (engine::Button* home = buttons.homeButton.Get())
+            home->Object().AddComponent<BackButton>();
         buttons.nextLevelButton = root.Find<engine::Button>("score_next");
         // A disabled next level shows only through its image's alpha.
         if (engine::Button* next = buttons.nextLevelButton.Get()) next->Disabled = next->Normal;

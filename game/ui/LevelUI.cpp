@@ -47,7 +47,9 @@ void LevelUI::Start() {
     if (!progress) GameDebug::ShowInstanceNotFoundError<TimedModeProgressManager>(this);
     if (progress) progress->OnProgressChanged.Subscribe(*this, [this](float) { ShowProgress(); });
     if (LevelState* level = LevelState::Instance())
-        level->OnLevelOver.Subscribe(*this, [this](LevelResult) { Object().SetActive(false); });
+        level->OnLevelOver.Subscribe(*this, [this](LevelResult) {
+            if (engine::SceneObject* hud = UIParent.Get()) hud->SetActive(false);
+        });
     ShowProgress();
 }
 

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Label;
+class SceneObject;
 }  // namespace engine
 
 namespace game {
@@ -15,11 +16,14 @@ class TimedModeLevelTimer;
 class TimedModeProgressManager;
 
 // The level's heads-up display, on the root of assets/ui/hud.json: the time left and
-// the passengers boarded toward the goal as text, hidden once the level is over.
+// the passengers boarded toward the goal as text. The display (the dial, the bar and
+// the pause button with them) is hidden once the level is over.
 class LevelUI : public Singleton<LevelUI> {
 public:
     static constexpr std::string_view kTimerId = "hud_timer";
     static constexpr std::string_view kProgressId = "hud_progress";
+
+    engine::ObjectRef<engine::SceneObject> UIParent;
 
     void Start() override;
     void Update() override;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/ColorHelper.h"
+#include "game/level/LevelTransition.h"
 #include "game/level/SceneLoader.h"
 #include "game/save/LevelUnlockedChecker.h"
 
@@ -46,27 +47,22 @@ void ScoreScreenButtons::MainAction() {
         RestartButtonDown();
 }
 
-bool ScoreScreenButtons::Leave() {
-    if (leaving) return false;
-    leaving = true;
-    return true;
-}
-
+// Each goes through the transition, which leaves the level first and refuses a
+// second change while one runs.
 void ScoreScreenButtons::RestartButtonDown() {
-    if (Leave()) SceneLoader::RestartLevel();
+    LevelTransition::LoadCurrentLevel();
 }
 
 // Until the level list exists, the main menu stands for it.
 void ScoreScreenButtons::HomeButtonDown() {
-    if (Leave()) SceneLoader::LoadScene(SceneLoader::kMainMenuIndex);
+    LevelTransition::LoadLevelSelect();
 }
 
 void ScoreScreenButtons::NextLevelDown() {
-    if (!Leave()) return;
     if (SceneLoader::IsLastScene())
-        SceneLoader::LoadScene(SceneLoader::kMainMenuIndex);
+        LevelTransition::LoadMainMenu();
     else
-        SceneLoader::NextLevel();
+        LevelTransition::LoadNextLevel();
 }
 
 }  // namespace game

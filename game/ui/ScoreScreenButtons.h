@@ -29,12 +29,6 @@ public:
 
     void Awake() override;
     void Start() override;
-
-private:
-    // The one place the screen leaves its scene; one press leaves.
-    bool Leave();
-
-    bool leaving = false;
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/input/InputScript.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
@@ -41,14 +43,15 @@ TEST(InputScript, RefusesABrokenLineNamingLineAndField) {
         {"[1, 2]", "line 1: not a JSON object"},
         {"{\"type\":\"down\",\"x\":0,\"y\":0}", "line 1: t: expected a number"},
         {"{\"t\":1,\"type\":\"tap\",\"x\":0,\"y\":0}",
-         "line 1: type: expected \"down\", \"move\", \"up\" or \"key\""},
+         "line 1: type: expected \"down\", \"move\", \"up\", \"key\" or \"focus\""},
         // The last of two "type" fields wins, and here it is a number (found by fuzzing).
         {"{\"t\":1,\"type\":\"up\",\"x\":0,\"type\":1.8,\"y\":0}",
-         "line 1: type: expected \"down\", \"move\", \"up\" or \"key\""},
+         "line 1: type: expected \"down\", \"move\", \"up\", \"key\" or \"focus\""},
         {"{\"t\":1,\"type\":\"key\",\"key\":\"NoSuchKey\",\"down\":true}",
          "line 1: key: expected an SDL key name"},
         {"{\"t\":1,\"type\":\"key\",\"key\":\"Escape\",\"down\":1}",
          "line 1: down: expected true or false"},
+        {"{\"t\":1,\"type\":\"focus\"}", "line 1: focused: expected true or false"},
         {"{\"t\":1,\"type\":\"up\",\"x\":0,\"y\":0,\"space\":7}",
          "line 1: space: expected \"world\" or \"screen\""},
         {"{\"t\":2,\"type\":\"down\",\"x\":0,\"y\":0}\n{\"t\":1,\"type\":\"up\",\"x\":0,\"y\":0}",
@@ -103,6 +106,31 @@ TEST_F(KeyScript, KeysArePressedHeldAndReleasedFrameByFrame) {
     EXPECT_EQ(pattern(escapes), "..DHHU..");
     EXPECT_EQ(pattern(spaces), ".....x..") << "pressed and released within one frame";
     EXPECT_EQ(engine::Input::KeyName(escape), "Escape");
+    fs::remove(file);
+}
+
+// A script's focus change reaches every started component at the start of its frame.
+TEST_F(KeyScript, AFocusChangeIsToldToTheComponents) {
+    struct Watcher : engine::Component {
+        std::vector<bool> told;
+        void OnApplicationFocus(bool focused) override { told.push_back(focused); }
+    };
+    auto& watcher = engine::SceneObject::Create("Watcher").AddComponent<Watcher>();
+    std::string error;
+    fs::path file = Write(
+        "{\"t\":0.05,\"type\":\"focus\",\"focused\":false}\n"
+        "{\"t\":0.1,\"type\":\"focus\",\"focused\":true}\n");
+    auto script = engine::InputScript::Load(file, error);
+    ASSERT_TRUE(script) << error;
+    engine::Engine::OnReadInput().Subscribe([&] { script->PushDue(engine::Time::GameTime()); });
+    std::vector<int> frames;
+    for (int i = 0; i < 8; ++i) {
+        size_t before = watcher.told.size();
+        Frame();
+        if (watcher.told.size() > before) frames.push_back(i);
+    }
+    EXPECT_EQ(watcher.told, (std::vector<bool>{false, true}));
+    EXPECT_EQ(frames, (std::vector<int>{2, 5}));
     fs::remove(file);
 }
 

@@ -84,7 +84,12 @@ TEST_F(CommandLineTest, TheReportNamesTheSceneAndTheTopScreen) {
         {{"--accept-privacy", "--run-seconds", "0.5"}, "MainMenu", "level_list"},
         {{"--headless", "--level", "1", "--run-seconds", "1"}, "Level01", "hud"},
         {{"--headless", "--tutorial", "--run-seconds", "1"}, "Tutorial", "hud"},
+        // A second after the end the quick restart is still offered over the score screen.
         {{"--headless", "--level", "1", "--input", TRAMVALE_TESTS "/solutions/level01.jsonl"},
+         "Level01",
+         "quick_restart"},
+        {{"--headless", "--level", "1", "--input", TRAMVALE_TESTS "/solutions/level01.jsonl",
+          "--run-seconds", "38"},
          "Level01",
          "score_screen"},
     };
@@ -221,6 +226,26 @@ TEST_F(CommandLineTest, DumpUiListsTheShownScreenAndKeysAreRecorded) {
 // --lang shows the run in a language without choosing it for the player: the screen is
 // translated (and mirrored for Arabic), the save keeps no language and the device's
 // choice on the first real launch is still to come.
+// A script that leaves the window pauses the level; the run's clock goes on to its end,
+// and the recording keeps the focus change for a replay.
+TEST_F(CommandLineTest, LosingTheFocusPausesTheLevelAndIsRecorded) {
+    fs::path script = folder / "focus.jsonl", record = folder / "record.jsonl",
+             report = folder / "report.json";
+    std::ofstream(script) << R"({"t":1.0,"type":"focus","focused":false})"
+                             "\n";
+    ASSERT_EQ(RunTramvale({"--headless", "--level", "1", "--run-seconds", "2", "--input",
+                           script.string(), "--record", record.string(), "--report",
+                           report.string(), "--data-dir", (folder / "data").string()}),
+              0);
+    nlohmann::json r = nlohmann::json::parse(std::ifstream(report));
+    EXPECT_EQ(r["ui"], "pause_menu");
+    EXPECT_EQ(r["levelActive"], true);
+    EXPECT_NEAR(r["simSeconds"].get<double>(), 1.0, 0.05) << "the game stood still";
+    std::ifstream in(record);
+    std::string recorded((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(recorded.find(R"("type":"focus","focused":false)"), std::string::npos);
+}
+
 TEST_F(CommandLineTest, LangShowsTheRunInALanguageWithoutSavingIt) {
     struct Case {
         const char* language;
@@ -359,13 +384,15 @@ TEST_F(CommandLineTest, TheScoreScreensNextLevelButtonFoundInTheDumpStartsLevelT
                 << "\n";
     }
     fs::remove_all(data);
+    // The click's transition covers, loads and uncovers in about 3 s.
     ASSERT_EQ(RunTramvale({"--headless", "--level", "1", "--input", script.string(),
-                           "--run-seconds", "40", "--report", report.string(), "--data-dir", data}),
+                           "--run-seconds", "43", "--report", report.string(), "--data-dir", data}),
               0);
     nlohmann::json r = nlohmann::json::parse(std::ifstream(report));
     nlohmann::json level2 =
         nlohmann::json::parse(std::ifstream(TRAMVALE_ASSETS "/levels/level02.json"));
     EXPECT_EQ(r["goal"], level2["timed"]["goal"]) << "level 2 is played";
+    EXPECT_EQ(r["scene"], "Level02");
     EXPECT_EQ(r["levelActive"], true);
 }
 

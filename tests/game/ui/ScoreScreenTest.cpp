@@ -25,6 +25,7 @@
 #include "game/level/TrainSpawner.h"
 #include "game/passengers/GameColorType.h"
 #include "game/save/TimedModeLevelSave.h"
+#include "game/scenes/FlowSceneBuilder.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/SceneTable.h"
 #include "game/vehicles/Train.h"
@@ -38,6 +39,8 @@ using game::LevelResult;
 
 // Up to eight frames: the waits before the stars are chained, each starting a frame late.
 constexpr double kChainSlack = 8.0 / 60;
+// Frames past the end of a scene change: its circle, bar and fade take 3 s.
+constexpr int kThroughTransition = 60 * 4;
 
 enum class Ending { Goal, Timeout, Crash };
 
@@ -70,8 +73,10 @@ protected:
     // train on each.
     void Play(int seconds, int goal, int scene = game::SceneLoader::kLevel1Index) {
         game::LevelData level = testing_support::ThreeTracks(0.5f, seconds, goal);
-        engine::SceneManager::Register(
-            scene, "Level", [level](engine::Scene&) { game::LevelSceneBuilder::Build(level); });
+        engine::SceneManager::Register(scene, "Level", [level](engine::Scene&) {
+            game::FlowSceneBuilder::AddTransitions();
+            game::LevelSceneBuilder::Build(level);
+        });
         engine::SceneManager::LoadScene(scene);
         Frame();
         game::LevelManager::Instance()->OnLevelOver.Subscribe([this](LevelResult r) {
@@ -205,7 +210,7 @@ TEST_F(ScoreScreenTest, ShowsTheSavedStarsTheResultsTextsAndOffersTheNextLevelOn
         EXPECT_TRUE(Part<engine::Button>("score_restart")->IsInteractable());
 
         engine::Input::PushKey(engine::Input::KeyCode("Return"), true);
-        Frames(3);
+        Frames(kThroughTransition);
         EXPECT_EQ(game::SceneLoader::CurrentSceneIndex(), c.enterScene)
             << "Enter: the next level when it is offered, else again";
         if (c.enterScene != kMenu) {
@@ -273,7 +278,7 @@ TEST_F(ScoreScreenTest, OnePressLeavesTheLevel) {
     Part<engine::Button>("score_next")->OnClick.Raise();
     Part<engine::Button>("score_restart")->OnClick.Raise();
     engine::Input::PushKey(engine::Input::KeyCode("Return"), true);
-    Frames(3);
+    Frames(kThroughTransition);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(game::SceneLoader::CurrentSceneIndex(), kLevel1 + 1) << "the first press counts";
 }

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The start of the game played in a real window, as a player would: the privacy notice,
+# accept, the level list, level 1, Esc to the pause menu, resume, the stored solution's
+# drags by mouse, the score screen, next level, and level 2. Buttons are found only in
+# --dump-ui of a headless run that reaches the same screen at the same size; clicks,
+# drags and keys go to the window through xdotool; F12 makes the game keep a picture of
+# its window, copied to docs/walkthrough/. Runs itself under xvfb-run without a display.
+#
+#   tools/walkthrough.sh [GAME]      (default: build/tramvale)
+#   RECORD=FILE keeps the input the window received (--record), to replay headless.
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+GAME=$(realpath "${1:-build/tramvale}")
+SIZE=1280x720
+OUT=docs/walkthrough
+
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 ${SIZE}x24" "$0" "$GAME"
+fi
+
+work=$(mktemp -d)
+game=
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
+mkdir -p "$OUT"
+
+# The centre of element $1 in the dump of a fresh headless run with the other arguments.
+centre() {
+    local id=$1
+    shift
+    rm -rf "$work/probe"
+    "$GAME" --headless --size "$SIZE" --data-dir "$work/probe" --dump-ui "$@" |
+        python3 -c '
+import json, sys
+for line in sys.stdin:
+    try:
+        e = json.loads(line)
+    except ValueError:
+        continue
+    if isinstance(e, dict) and e.get("id") == sys.argv[1] and e.get("interactable"):
+        x, y, w, h = e["rect"]
+        print(round(x + w / 2), round(y + h / 2))
+        sys.exit(0)
+sys.exit("walkthrough: no usable " + sys.argv[1] + " in the dump")
+' "$id"
+}
+
+echo '{"t":0.5,"type":"key","key":"Escape","down":true}' >"$work/esc.jsonl"
+read -r acceptX acceptY < <(centre privacy_accept --run-seconds 0.02)
+read -r levelX levelY < <(centre level_button_1 --scene 2 --run-seconds 0.5)
+read -r resumeX resumeY < <(centre pause_resume --level 1 --input "$work/esc.jsonl" --run-seconds 1.5)
+read -r nextX nextY < <(centre score_next --level 1 --input tests/solutions/level01.jsonl \
+    --run-seconds 38)
+
+# A fresh data folder; the seed the stored solution was played with.
+data="$work/data"
+"$GAME" --size "$SIZE" --data-dir "$data" --seed 1 --run-seconds 120 \
+    ${RECORD:+--record "$RECORD"} &
+game=$!
+window=$(xdotool search --sync --onlyvisible --name '^Tramvale$' | head -n 1)
+xdotool windowfocus --sync "$window"
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y of the window
+
+shots=0
+shot() {  # shot NAME: the game writes screenshot-N.png into its data folder
+    shots=$((shots + 1))
+    xdotool key F12
+    for _ in $(seq 50); do
+        [ -s "$data/screenshot-$shots.png" ] && break
+        sleep 0.1
+    done
+    cp "$data/screenshot-$shots.png" "$OUT/$1.png"
+    echo "walkthrough: $OUT/$1.png"
+}
+click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
+
+sleep 2
+shot 01-privacy
+click "$acceptX" "$acceptY"
+sleep 1.5
+shot 02-level-list
+click "$levelX" "$levelY"
+clicked=$(date +%s.%N)
+sleep 1.2
+shot 03-transition
+sleep 3
+shot 04-level1
+xdotool key Escape
+paused=$(date +%s.%N)
+sleep 1
+shot 05-pause-menu
+click "$resumeX" "$resumeY"
+resumed=$(date +%s.%N)
+
+# The solution's drags by mouse, on its game-time schedule: level 1 was loaded 2 s after
+# the click on its button (the circle, then the bar), its first frame counted the time
+# the level took to build as played (some 0.4 s here), and it stood still while paused.
+# The solution wins with three stars over a window of about a second around that.
+python3 - "$clicked" "$paused" "$resumed" "$X" "$Y" <<'EOF'
+import json, subprocess, sys, time
+clicked, paused, resumed, wx, wy = map(float, sys.argv[1:])
+start = clicked + 1.6 + (resumed - paused)
+# Level 1's camera: the middle of the window is (0, 0), 6 units up to the top edge.
+scale = 720 / 2 / 6
+for line in open("tests/solutions/level01.jsonl"):
+    e = json.loads(line)
+    x, y = round(wx + 640 + e["x"] * scale), round(wy + 360 - e["y"] * scale)
+    time.sleep(max(0.0, start + e["t"] - time.time()))
+    action = {"down": ["mousedown", "1"], "up": ["mouseup", "1"], "move": []}[e["type"]]
+    subprocess.run(["xdotool", "mousemove", str(x), str(y)] + action, check=True)
+EOF
+sleep 6
+shot 06-level1-played
+sleep 12
+shot 07-score-screen
+click "$nextX" "$nextY"
+sleep 4
+shot 08-level2
+kill "$game"  # a quit, as closing the window is
+wait "$game" || true
+game=
+echo "walkthrough: $shots pictures in $OUT"
