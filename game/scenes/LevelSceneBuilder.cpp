@@ -14,6 +14,8 @@
 #include "engine/ui/UiLayoutFile.h"
 #include "game/core/BasicSpawner.h"
 #include "game/effects/CameraAspectRatioFixer.h"
+#include "game/level/EndlessModeLevelFixer.h"
+#include "game/level/EndlessModeLevelManager.h"
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TimedModeLevelTimer.h"
@@ -22,6 +24,7 @@
 #include "game/passengers/PathStationSpawnSetting.h"
 #include "game/passengers/StationSpawner.h"
 #include "game/routes/InputManager.h"
+#include "game/save/EndlessModeLevelSave.h"
 #include "game/save/TimedModeLevelSave.h"
 #include "game/scenes/ScoreScreenBuilder.h"
 #include "game/scenes/TrackBuilder.h"
@@ -78,9 +81,14 @@ void LevelSceneBuilder::Build(const LevelData& level, bool keepsRecords) {
     basics.pathConnectorTemplate = &RouteTemplates::Connector();
     basics.debrisTemplate = &StationTemplates::Debris();
     manager.AddComponent<InputManager>();
-    manager.AddComponent<TimedModeLevelTimer>().AllottedSeconds = level.seconds;
-    manager.AddComponent<TimedModeProgressManager>().passengerNeededToPass = level.goal;
-    if (keepsRecords) manager.AddComponent<TimedModeLevelSave>();
+    auto& timer = manager.AddComponent<TimedModeLevelTimer>();
+    timer.AllottedSeconds = level.seconds;
+    auto& progress = manager.AddComponent<TimedModeProgressManager>();
+    progress.passengerNeededToPass = level.goal;
+    if (keepsRecords) {
+        manager.AddComponent<TimedModeLevelSave>();
+        manager.AddComponent<EndlessModeLevelSave>();
+    }
 
     auto& stations = manager.AddComponent<StationSpawner>();
     stations.stationTemplate = &StationTemplates::StationOf();
@@ -109,6 +117,15 @@ void LevelSceneBuilder::Build(const LevelData& level, bool keepsRecords) {
     }
     BuildHud();
     ScoreScreenBuilder::Build();
+
+    // Last, so that the fixer finds the whole level; on its own object, which the
+    // timed mode switches off.
+    engine::SceneObject& endless = engine::SceneObject::Create("Endless Mode");
+    auto& fixer = endless.AddComponent<EndlessModeLevelFixer>();
+    fixer.progressManager = &progress;
+    fixer.timerManager = &timer;
+    fixer.spawner = &spawner;
+    endless.AddComponent<EndlessModeLevelManager>().levelFixer = &fixer;
 }
 
 void LevelSceneBuilder::BuildFromFile(const std::filesystem::path& file, bool keepsRecords) {

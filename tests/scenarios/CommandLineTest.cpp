@@ -113,7 +113,7 @@ TEST_F(CommandLineTest, BadOrUnfinishedRequestsExitWithStatusTwo) {
         {"--headless", "--level", "31"},
         {"--headless", "--level", "1", "--tutorial"},
         {"--headless", "--level-file", (folder / "missing.json").string()},
-        {"--headless", "--mode", "endless"},
+        {"--headless", "--mode", "fast"},
         {"--headless", "--input", (folder / "none.jsonl").string()},
         {"--headless", "--dump-tracks"},
         {"--headless", "--ui-screen", "no_such_screen"},
@@ -393,6 +393,44 @@ TEST_F(CommandLineTest, TheStoredSolutionWinsLevelOneWithThreeStarsAndTheyAreKep
     EXPECT_EQ(save["cloud"]["level1"]["policy"], "Highest");
     EXPECT_EQ(save["local"]["lastPlayedLevel"]["value"], 1);
     EXPECT_EQ(save["local"]["lastPlayedLevel"]["type"], "int");
+}
+
+// The stand-in player with seed 5 collects 18 passengers on level 2 before its crash,
+// seed 2 only 3: the lower run leaves the best alone, and the mode is not kept.
+TEST_F(CommandLineTest, AnEndlessRunEndsAtItsCrashAndKeepsTheBestScore) {
+    fs::path report = folder / "endless.json";
+    std::string data = (folder / "data").string();
+    auto run = [&](const char* bot) {
+        EXPECT_EQ(RunTramvale({"--headless", "--level", "2", "--mode", "endless", "--bot", bot,
+                               "--report", report.string(), "--data-dir", data}),
+                  0);
+        return nlohmann::json::parse(std::ifstream(report));
+    };
+    auto best = [&] {
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(RunTramvale({"--dump-save", "--data-dir", data}), 0);
+        nlohmann::json save = nlohmann::json::parse(testing::internal::GetCapturedStdout());
+        EXPECT_FALSE(save["local"].contains("gameMode")) << "--mode is for this run only";
+        return save["cloud"]["Endless-level2"]["value"];
+    };
+    nlohmann::json r = run("5");
+    EXPECT_EQ(r["result"], "Crashed");
+    EXPECT_EQ(r["mode"], "endless");
+    ASSERT_GE(r["endlessScore"].get<int>(), 5);
+    for (const nlohmann::json& train : r["trains"])
+        EXPECT_GT(train["speed"].get<double>(), 2) << "sped up from the start speed of 2";
+    int first = r["endlessScore"];
+    EXPECT_EQ(best(), first);
+    r = run("2");
+    EXPECT_LT(r["endlessScore"].get<int>(), first);
+    EXPECT_EQ(best(), first);
+    EXPECT_EQ(RunTramvale({"--headless", "--level", "2", "--run-seconds", "1", "--report",
+                           report.string(), "--data-dir", data}),
+              0);
+    r = nlohmann::json::parse(std::ifstream(report));
+    EXPECT_EQ(r["mode"], "timed");
+    EXPECT_FALSE(r.contains("endlessScore"));
+    EXPECT_FALSE(r["trains"][0].contains("speed"));
 }
 
 // A picture that cannot be kept is refused before the run starts, not after it.
