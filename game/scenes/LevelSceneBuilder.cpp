@@ -10,17 +10,21 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiLayoutFile.h"
 #include "game/core/BasicSpawner.h"
 #include "game/effects/CameraAspectRatioFixer.h"
 #include "game/level/EndlessModeLevelFixer.h"
 #include "game/level/EndlessModeLevelManager.h"
+#include "game/level/GameModeManager.h"
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TimedModeLevelTimer.h"
 #include "game/level/TimedModeProgressManager.h"
 #include "game/level/TrainSpawner.h"
+#include "game/localization/LocalizedUi.h"
 #include "game/passengers/PathStationSpawnSetting.h"
 #include "game/passengers/StationSpawner.h"
 #include "game/routes/InputManager.h"
@@ -32,6 +36,7 @@
 #include "game/templates/StationTemplates.h"
 #include "game/templates/TrainTemplates.h"
 #include "game/track/Path.h"
+#include "game/ui/EndlessModeUI.h"
 #include "game/ui/LevelUI.h"
 
 namespace game {
@@ -49,18 +54,33 @@ TrainSpawner::SpawnFrom SpawnFromOf(SpawnEnd end) {
     return TrainSpawner::SpawnFrom::Start;
 }
 
-// A broken layout is logged and the level plays without its display.
-void BuildHud() {
+// A broken layout is logged and the level plays without that display.
+engine::Canvas* BuildHud(const char* name) {
     std::string error;
     std::optional<engine::UiLayoutData> layout =
-        engine::UiLayoutFile::Load(engine::UiLayoutFile::Shipped("hud"), error);
+        engine::UiLayoutFile::Load(engine::UiLayoutFile::Shipped(name), error);
     std::optional<engine::AnimatorLibrary> animations;
     if (layout) animations = engine::AnimatorFile::Load(engine::AnimatorFile::Shipped(), error);
     if (!animations) {
         engine::Log::Error(error);
-        return;
+        return nullptr;
     }
-    engine::UiBuilder::Build(*layout, *animations).Object().AddComponent<LevelUI>();
+    return &engine::UiBuilder::Build(*layout, *animations);
+}
+
+// Built switched off: the endless mode switches it on and the timed display off.
+engine::SceneObject* BuildEndlessHud() {
+    engine::Canvas* canvas = BuildHud("hud_endless");
+    if (!canvas) return nullptr;
+    LocalizedUi::Attach(*canvas);
+    engine::RectTransform& root = *canvas->Object().GetComponent<engine::RectTransform>();
+    auto& ui = canvas->Object().AddComponent<EndlessModeUI>();
+    ui.currentScoreText = root.Find<engine::Label>(EndlessModeUI::kScoreId);
+    ui.bestScoreText = root.Find<engine::Label>(EndlessModeUI::kBestId);
+    if (engine::RectTransform* best = root.Find(EndlessModeUI::kBestParentId))
+        ui.bestScoreParent = best->Object();
+    canvas->Object().SetActive(false);
+    return &canvas->Object();
 }
 
 }  // namespace
@@ -115,8 +135,10 @@ void LevelSceneBuilder::Build(const LevelData& level, bool keepsRecords) {
         group.EndlessModeCarriageCount = train.endlessCarriages;
         spawner.spawnList.push_back(group);
     }
-    BuildHud();
-    ScoreScreenBuilder::Build();
+    engine::Canvas* hud = BuildHud("hud");
+    if (hud) hud->Object().AddComponent<LevelUI>();
+    engine::SceneObject* endlessHud = BuildEndlessHud();
+    ScoreScreenBuilder::Build(GameModeManager::CurrentGameMode() == GameMode::Endless);
 
     // Last, so that the fixer finds the whole level; on its own object, which the
     // timed mode switches off.
@@ -125,6 +147,8 @@ void LevelSceneBuilder::Build(const LevelData& level, bool keepsRecords) {
     fixer.progressManager = &progress;
     fixer.timerManager = &timer;
     fixer.spawner = &spawner;
+    if (hud) fixer.DisableList.emplace_back(&hud->Object());
+    if (endlessHud) fixer.ActivateList.emplace_back(endlessHud);
     endless.AddComponent<EndlessModeLevelManager>().levelFixer = &fixer;
 }
 

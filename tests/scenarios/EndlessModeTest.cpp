@@ -6,16 +6,24 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameLayers.h"
+#include "game/core/GamePauseManager.h"
 #include "game/level/EndlessModeLevelManager.h"
 #include "game/level/GameModeManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TimedModeLevelTimer.h"
 #include "game/level/TimedModeProgressManager.h"
 #include "game/level/TrainSpawner.h"
+#include "game/localization/LocalizedText.h"
 #include "game/passengers/InfiniteVehiclePassengerCarrier.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/SceneTable.h"
+#include "game/ui/EndlessModeScoreScreenText.h"
+#include "game/ui/EndlessModeUI.h"
+#include "game/ui/LevelUI.h"
 #include "game/vehicles/Train.h"
 #include "game/vehicles/TrainCarriage.h"
 #include "game/vehicles/VehicleMovement.h"
@@ -51,6 +59,11 @@ protected:
     }
     static const std::vector<engine::ObjectRef<game::Train>>& Trains() {
         return game::TrainSpawner::Instance()->Spawned();
+    }
+    static std::string Text(std::string_view id) {
+        engine::RectTransform* element = engine::UiSystem::Find(id);
+        auto* label = element ? element->Object().GetComponent<engine::Label>() : nullptr;
+        return label && element->Object().ActiveInHierarchy() ? label->Text : "(none)";
     }
 };
 
@@ -118,6 +131,44 @@ TEST_F(EndlessModeTest, TheRunEndsAtTheFirstCrashAndItsScoreStopsThere) {
     EXPECT_EQ(game::LevelManager::Instance()->Cause(), LevelResult::Crashed);
     Board(5);  // passengers still flying when the run ended
     EXPECT_EQ(game::EndlessModeLevelManager::Instance()->Score(), 7);
+}
+
+// The endless display shows the score instead of the time and the goal, and the
+// level's best only while paused; the score screen shows the score the run ended with.
+TEST_F(EndlessModeTest, TheDisplayAndTheScoreScreenShowTheRunsScore) {
+    Play(GameMode::Endless, 0.5f);
+    Frames(60);
+    EXPECT_EQ(Text(game::LevelUI::kTimerId), "(none)") << "the timed display is off";
+    EXPECT_EQ(Text(game::EndlessModeUI::kScoreId), "0");
+    Board(3);
+    EXPECT_EQ(Text(game::EndlessModeUI::kScoreId), "3");
+    EXPECT_EQ(Text(game::EndlessModeUI::kBestId), "(none)");
+    game::GamePauseManager::SetGamePaused(true);
+    Frame();
+    EXPECT_EQ(Text(game::EndlessModeUI::kBestId), "0");
+    game::GamePauseManager::SetGamePaused(false);
+    Frame();
+    EXPECT_EQ(Text(game::EndlessModeUI::kBestId), "(none)");
+
+    Trains()[0]->VehicleDead();
+    Board(4);  // still flying at the crash: counted neither here nor on the screen
+    Frames(60 * 4);
+    EXPECT_EQ(Text(game::EndlessModeUI::kScoreId), "(none)") << "the display is gone";
+    EXPECT_EQ(Text("score_endless_score"), "3");
+    engine::RectTransform* title = engine::UiSystem::Find("score_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Object().GetComponent<game::LocalizedText>()->LocalizationKey(),
+              "score.endless.new_best")
+        << "3 beats the empty record";
+}
+
+TEST(EndlessModeScoreScreenTextTest, TitlesGoByScoreBands) {
+    struct Case {
+        int score, band;
+    };
+    for (Case c : {Case{0, 0}, Case{199, 0}, Case{200, 1}, Case{399, 1}, Case{400, 2}, Case{650, 3},
+                   Case{999, 3}, Case{1000, 4}, Case{50000, 4}})
+        EXPECT_EQ(game::EndlessModeScoreScreenText::Band(c.score), c.band) << c.score;
 }
 
 }  // namespace
