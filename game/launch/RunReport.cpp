@@ -19,6 +19,7 @@
 #include "game/passengers/StationSpawner.h"
 #include "game/track/LevelTrack.h"
 #include "game/track/Path.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/vehicles/Train.h"
 #include "game/vehicles/TrainCarriage.h"
 
@@ -102,6 +103,9 @@ nlohmann::json RunReport::Collect() {
         std::optional<LevelResult> result = endless ? level->Cause() : level->Result();
         if (result) report["result"] = LevelResultName(*result);
     }
+    // Steps counted from 1; 0 before the train came.
+    if (TutorialManager* tutorial = TutorialManager::Instance())
+        report["tutorialStep"] = tutorial->CurrentStateIndex() + 1;
     if (endless) {
         EndlessModeLevelManager* manager = EndlessModeLevelManager::Instance();
         report["endlessScore"] = manager ? manager->Score() : 0;

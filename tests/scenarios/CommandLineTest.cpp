@@ -83,7 +83,7 @@ TEST_F(CommandLineTest, TheReportNamesTheSceneAndTheTopScreen) {
         {{"--run-seconds", "0.5"}, "Preload", "privacy"},
         {{"--accept-privacy", "--run-seconds", "0.5"}, "MainMenu", "level_list"},
         {{"--headless", "--level", "1", "--run-seconds", "1"}, "Level01", "hud"},
-        {{"--headless", "--tutorial", "--run-seconds", "1"}, "Tutorial", "hud"},
+        {{"--headless", "--tutorial", "--run-seconds", "1"}, "Tutorial", "tutorial"},
         {{"--headless", "--level", "1", "--input", TRAMVALE_TESTS "/solutions/level01.jsonl"},
          "Level01",
          "score_screen"},
@@ -431,6 +431,33 @@ TEST_F(CommandLineTest, AnEndlessRunEndsAtItsCrashAndKeepsTheBestScore) {
     EXPECT_EQ(r["mode"], "timed");
     EXPECT_FALSE(r.contains("endlessScore"));
     EXPECT_FALSE(r["trains"][0].contains("speed"));
+}
+
+// The stored tutorial replay plays every lesson, wins the level and presses its score
+// screen's next level.
+TEST_F(CommandLineTest, TheStoredTutorialReplayEndsInLevelOne) {
+    fs::path report = folder / "tutorial.json";
+    std::string data = (folder / "data").string();
+    auto at = [&](const char* seconds) {
+        EXPECT_EQ(RunTramvale({"--headless", "--tutorial", "--mode", "endless", "--input",
+                               TRAMVALE_TESTS "/solutions/tutorial.jsonl", "--run-seconds", seconds,
+                               "--report", report.string(), "--data-dir", data}),
+                  0);
+        return nlohmann::json::parse(std::ifstream(report));
+    };
+    nlohmann::json r = at("30");
+    EXPECT_EQ(r["scene"], "Tutorial");
+    EXPECT_EQ(r["mode"], "timed") << "the tutorial plays timed";
+    EXPECT_EQ(r["tutorialStep"], 5);
+    EXPECT_EQ(r["result"], "Success");
+    EXPECT_EQ(r["score"], r["goal"]);
+    r = at("40");
+    EXPECT_EQ(r["scene"], "Level01");
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(RunTramvale({"--dump-save", "--data-dir", data}), 0);
+    nlohmann::json save = nlohmann::json::parse(testing::internal::GetCapturedStdout());
+    EXPECT_EQ(save["local"]["tutorial"]["value"], true);
+    EXPECT_FALSE(save["local"].contains("gameMode"));
 }
 
 // A picture that cannot be kept is refused before the run starts, not after it.
