@@ -109,6 +109,7 @@ nlohmann::json RunReport::Collect() {
     if (endless) {
         EndlessModeLevelManager* manager = EndlessModeLevelManager::Instance();
         report["endlessScore"] = manager ? manager->Score() : 0;
+        return report;  // the timer and the goal are switched off
     }
     if (TimedModeProgressManager* progress = TimedModeProgressManager::Instance()) {
         report["stars"] = progress->StarCount();

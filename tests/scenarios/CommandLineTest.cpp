@@ -416,6 +416,7 @@ TEST_F(CommandLineTest, AnEndlessRunEndsAtItsCrashAndKeepsTheBestScore) {
     nlohmann::json r = run("5");
     EXPECT_EQ(r["result"], "Crashed");
     EXPECT_EQ(r["mode"], "endless");
+    EXPECT_TRUE(r["timeRemaining"].is_null() && r["goal"].is_null()) << "no timer, no goal";
     ASSERT_GE(r["endlessScore"].get<int>(), 5);
     for (const nlohmann::json& train : r["trains"])
         EXPECT_GT(train["speed"].get<double>(), 2) << "sped up from the start speed of 2";
