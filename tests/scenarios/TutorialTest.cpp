@@ -15,6 +15,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/input/InputScript.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -31,6 +32,7 @@
 #include "game/save/TimedModeLevelSave.h"
 #include "game/scenes/SceneTable.h"
 #include "game/tutorial/DragOnVehicle.h"
+#include "game/tutorial/FinishTutorial.h"
 #include "game/tutorial/TapOnVehicle.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialUI.h"
@@ -235,6 +237,31 @@ TEST_F(TutorialTest, TheTapHandIsFoundByStopAndADeadTrainIsNotFollowed) {
     Frames(30);
     ASSERT_NE(effects.DragUpInstance(), nullptr);
     EXPECT_EQ(effects.DragUpInstance()->Object().transform.Position().x, before.x);
+}
+
+// Without carriers the last step waits for nothing, and the train without its
+// handlers gets no wiring: no step reaches into what is not there.
+TEST_F(TutorialTest, ATrainWithoutCarriersOrHandlersLeavesTheStepsWaiting) {
+    game::TrainSpawner* spawner = nullptr;
+    game::TutorialManager* manager = nullptr;
+    {
+        engine::AwakeBatch batch;  // fields set before they wake, as a built scene
+        engine::SceneObject& level = engine::SceneObject::Create("Level");
+        spawner = &level.AddComponent<game::TrainSpawner>();
+        manager = &level.AddComponent<game::TutorialManager>();
+        manager->VehicleSpawner = *spawner;
+    }
+    Frame();
+    auto& bare = engine::SceneObject::Create("Train").AddComponent<game::Vehicle>();
+    spawner->OnSpawn.Raise(&bare);
+    Frames(60);
+    EXPECT_EQ(Step(), 1);
+    game::FinishTutorial last;
+    int finished = 0;
+    last.OnStateFinish.Subscribe([&] { ++finished; });
+    last.Begin(*manager);
+    Frames(60);
+    EXPECT_EQ(finished, 0);
 }
 
 }  // namespace
