@@ -72,6 +72,8 @@ void AddRatios(std::map<std::string, double>& figures) {
 
 constexpr Goal kGoals[] = {
     {"sim_step_p95_us", "<= 1000", [](double v) { return v <= 1000; }},
+    {"sim_step_p95_us_stress", "<= 1000 (40 trains)", [](double v) { return v <= 1000; }},
+    {"sim_step_scaling", "<= 1 (no worse than linear)", [](double v) { return v <= 1; }},
     {"allocs_per_frame_ours", "0", [](double v) { return v == 0; }},
     {"allocs_per_ui_frame_ours", "0", [](double v) { return v == 0; }},
     {"allocs_per_frame_control_ours", ">= 1 (the counter counts)", [](double v) { return v >= 1; }},

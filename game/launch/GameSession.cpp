@@ -37,6 +37,7 @@
 #include "game/launch/RunReport.h"
 #include "game/launch/RunTrace.h"
 #include "game/launch/SavesOpen.h"
+#include "game/level/GameModeManager.h"
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
 #include "game/level/SceneLoader.h"
@@ -175,6 +176,7 @@ int GameSession::Run(const LaunchOptions& options) {
     SceneTable::RegisterAll();
     engine::SceneObject::Create("Logs").AddComponent<SaveLogsToFile>();
     SavesOpen saves(options.cloudDir);
+    if (options.mode) GameModeManager::ChangeGameMode(*options.mode, false);
     // A broken translation table is refused before the run, with its line and reason.
     if (!LocalizationManager::LoadTable(error) ||
         (!options.language.empty() && !LocalizationManager::UseForRun(options.language, error)))

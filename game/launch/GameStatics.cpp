@@ -7,6 +7,7 @@
 #include "game/core/GamePauseManager.h"
 #include "game/core/SlowEnabler.h"
 #include "game/effects/ReducedMotion.h"
+#include "game/level/EndlessSpeedSettings.h"
 #include "game/level/GameModeManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelTransition.h"
@@ -37,6 +38,7 @@ void GameStatics::Reset() {
     ReducedMotion::Reset();
     SceneTable::UseLevelFile({}, std::nullopt);
     GameModeManager::Reset();
+    EndlessSpeedSettings::Reset();
     LevelManager::ResetPersistentEvents();
     SceneLoader::Reset();
     LevelTransition::Reset();

@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "game/launch/GameSession.h"
 #include "game/level/SceneLoader.h"
@@ -13,20 +12,6 @@
 #include "game/scenes/SceneTable.h"
 
 namespace game {
-namespace {
-
-// Options whose features have not landed yet: accepted, then refused plainly.
-struct Pending {
-    const char* name;
-    const char* help;
-    bool takesValue;
-};
-
-constexpr Pending kPending[] = {
-    {"--mode", "game mode: timed or endless", true},
-};
-
-}  // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     LaunchOptions options;
@@ -87,14 +72,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                  "print every saved value (local and cloud) as JSON and exit");
     app.add_flag("--dump-tracks", options.dumpTracks,
                  "print the level's sampled tracks as JSON and exit");
-
-    std::vector<std::string> pendingValues(std::size(kPending));
-    std::vector<CLI::Option*> pendingOptions;
-    for (size_t i = 0; i < std::size(kPending); ++i) {
-        const Pending& p = kPending[i];
-        pendingOptions.push_back(p.takesValue ? app.add_option(p.name, pendingValues[i], p.help)
-                                              : app.add_flag(p.name, p.help));
-    }
+    std::string mode;
+    CLI::Option* modeOption =
+        app.add_option("--mode", mode, "game mode for this run: timed or endless; not saved");
 
     ParsedCommandLine result;
     try {
@@ -121,9 +101,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         for (const std::string& value : option->results())
             if (option->get_expected_min() > 0 && value.empty())
                 return refuse(option->get_name() + ": expected a value, got an empty one");
-    for (size_t i = 0; i < std::size(kPending); ++i)
-        if (pendingOptions[i]->count() > 0)
-            return refuse(std::string(kPending[i].name) + ": not available yet");
+    if (modeOption->count()) {
+        if (mode == "timed")
+            options.mode = GameMode::Timed;
+        else if (mode == "endless")
+            options.mode = GameMode::Endless;
+        else
+            return refuse("--mode: expected timed or endless, got " +
+                          (mode.size() <= 32 ? "'" + mode + "'" : std::string("a long text")));
+    }
     if (!options.language.empty() && !TranslationTable::LanguageIndex(options.language) &&
         options.language != PseudoLanguage::kName) {
         std::string names;

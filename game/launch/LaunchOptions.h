@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/core/GameMode.h"
+
 namespace game {
 
 // What the command line asked for.
@@ -37,6 +39,7 @@ struct LaunchOptions {
     bool dumpUi = false;
     bool acceptPrivacy = false;  // headless runs accept too
     std::string language;  // the run's language (or "pseudo"), not saved; empty: the saved one
+    std::optional<GameMode> mode;  // the run's game mode, not saved; none: the saved one
 };
 
 struct ParsedCommandLine {

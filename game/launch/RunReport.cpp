@@ -8,6 +8,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
+#include "game/level/EndlessModeLevelManager.h"
+#include "game/level/GameModeManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TimedModeLevelTimer.h"
 #include "game/level/TimedModeProgressManager.h"
@@ -17,6 +19,7 @@
 #include "game/passengers/StationSpawner.h"
 #include "game/track/LevelTrack.h"
 #include "game/track/Path.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/vehicles/Train.h"
 #include "game/vehicles/TrainCarriage.h"
 
@@ -57,12 +60,17 @@ nlohmann::json RunReport::TrackName(const Path* path) {
 nlohmann::json RunReport::TrainState(Train& train) {
     const auto* color = train.Object().GetComponent<GameColorType>();
     engine::Vec2 at = train.Position();
-    return {{"color", ColorName(color ? color->colorType : ColorType::None)},
-            {"position", {Rounded(at.x), Rounded(at.y)}},
-            {"moving", train.IsMoving()},
-            {"track", TrackName(train.CurrentPath())},
-            {"carriages", train.CarriageManager() ? train.CarriageManager()->CarriageCount() : 0},
-            {"passengers", PassengersOn(train)}};
+    nlohmann::json state = {
+        {"color", ColorName(color ? color->colorType : ColorType::None)},
+        {"position", {Rounded(at.x), Rounded(at.y)}},
+        {"moving", train.IsMoving()},
+        {"track", TrackName(train.CurrentPath())},
+        {"carriages", train.CarriageManager() ? train.CarriageManager()->CarriageCount() : 0},
+        {"passengers", PassengersOn(train)}};
+    // The endless mode raises the cruising speed as passengers are collected.
+    if (GameModeManager::CurrentGameMode() == GameMode::Endless)
+        state["speed"] = Rounded(train.MaxSpeed());
+    return state;
 }
 
 nlohmann::json RunReport::Trains() {
@@ -87,9 +95,21 @@ nlohmann::json RunReport::Collect() {
                              {"scene", engine::SceneManager::ActiveScene().Name()},
                              {"ui", nullptr}};
     if (engine::Canvas* top = engine::UiSystem::TopCanvas()) report["ui"] = top->Object().Name();
+    bool endless = GameModeManager::CurrentGameMode() == GameMode::Endless;
+    report["mode"] = endless ? "endless" : "timed";
+    // An endless run is delivered as a success; the report says how it ended.
     if (LevelManager* level = LevelManager::Instance()) {
         report["levelActive"] = level->LevelActive();
-        if (level->Result()) report["result"] = LevelResultName(*level->Result());
+        std::optional<LevelResult> result = endless ? level->Cause() : level->Result();
+        if (result) report["result"] = LevelResultName(*result);
+    }
+    // Steps counted from 1; 0 before the train came.
+    if (TutorialManager* tutorial = TutorialManager::Instance())
+        report["tutorialStep"] = tutorial->CurrentStateIndex() + 1;
+    if (endless) {
+        EndlessModeLevelManager* manager = EndlessModeLevelManager::Instance();
+        report["endlessScore"] = manager ? manager->Score() : 0;
+        return report;  // the timer and the goal are switched off
     }
     if (TimedModeProgressManager* progress = TimedModeProgressManager::Instance()) {
         report["stars"] = progress->StarCount();

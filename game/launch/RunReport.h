@@ -13,7 +13,7 @@ class RunReport {
 public:
     // Reads the state of the run that is ending.
     static nlohmann::json Collect();
-    // One train as the report and the trace show it.
+    // One train as the report and the trace show it (with its speed in the endless mode).
     static nlohmann::json TrainState(Train& train);
     // The id of a level track, "connector" for a drawn one, null for none.
     static nlohmann::json TrackName(const class Path* path);

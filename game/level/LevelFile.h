@@ -15,8 +15,9 @@ class LevelFile {
 public:
     // What a level may hold: the game's field is some 26 by 12 units and its levels
     // have a few tracks of some 26 units each; far beyond that a level only eats memory.
+    // The stress level of the benchmarks (40 trains on 20 tracks) is the most.
     static constexpr size_t kLargestFile = 1 << 20;  // bytes
-    static constexpr size_t kMostTracks = 16;
+    static constexpr size_t kMostTracks = 20;
     static constexpr size_t kMostPoints = 64;  // per track
     static constexpr size_t kLongestId = 32;   // characters
     // Track lengths in units, along anchors and handles; a shorter track is a point
@@ -24,7 +25,7 @@ public:
     static constexpr float kShortestTrack = 2;
     static constexpr float kLongestTrack = 200;
     static constexpr float kLongestTracks = 1000;  // all tracks of a level together
-    static constexpr size_t kMostTrains = 16;
+    static constexpr size_t kMostTrains = 40;
     static constexpr int kMostCarriages = 10;  // per train
     static constexpr size_t kMostStationTypes = 6;
     static constexpr int kMostStationsOfAType = 4;

@@ -30,6 +30,7 @@ void LevelManager::ResetPersistentEvents() {
 }
 
 void LevelManager::LevelOver(LevelResult levelResult) {
+    cause = levelResult;
     LevelResult delivered = GameModeManager::CurrentGameMode() == GameMode::Endless
                                 ? LevelResult::Success
                                 : levelResult;

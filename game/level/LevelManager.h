@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Event.h"
 #include "game/core/LevelState.h"
 #include "game/core/Singleton.h"
@@ -14,6 +16,8 @@ class LevelManager : public Singleton<LevelManager, LevelState> {
 public:
     // Only the first crash of a level is reported.
     void VehicleCrashed(Vehicle& crashedVehicle);
+    // What ended the level, before the endless mode delivers it as a success.
+    std::optional<LevelResult> Cause() const { return cause; }
 
     engine::Event<Vehicle*> OnAnyVehicleCrashed;
     // Outlives every level, for listeners that do too.
@@ -31,6 +35,7 @@ private:
     void LevelGoalReached();
     void Timeout();
 
+    std::optional<LevelResult> cause;
     static inline engine::Event<LevelResult> onLevelOverPersistent;
 };
 

@@ -20,7 +20,8 @@ void InfiniteVehiclePassengerCarrier::DelayedUpdate() {
     SearchForPassengers();
 }
 
-// The endless-mode score arrives with the endless mode; the boarding is announced.
+// Not counted here: the carriage announces the boarding to the level, whose endless
+// manager keeps the score.
 void InfiniteVehiclePassengerCarrier::PassengerBoardedOnVehicle(Passenger* passenger) {
     OnPassengerBoarded.Raise(passenger);
 }

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <numeric>
 
+#include "game/level/EndlessModeLevelManager.h"
+#include "game/level/GameModeManager.h"
+#include "game/level/LevelManager.h"
 #include "game/level/SceneLoader.h"
 #include "game/save/LevelSaveCode.h"
 #include "game/save/SaveManager.h"
@@ -46,6 +49,17 @@ void EndlessModeLevelSave::Save(int levelIndex, int score) {
                       MergePolicy::Highest, true);
     Recount();
     onScoreChanged.Raise();
+}
+
+// The manager stops counting at the level's end, so this is the run's score.
+void EndlessModeLevelSave::Start() {
+    Initialize();
+    LevelManager* level = LevelManager::Instance();
+    if (GameModeManager::CurrentGameMode() != GameMode::Endless || !level) return;
+    level->OnLevelOver.Subscribe(*this, [](LevelResult) {
+        if (EndlessModeLevelManager* manager = EndlessModeLevelManager::Instance())
+            Save(SceneLoader::CurrentLevelIndex(), manager->Score());
+    });
 }
 
 // Summed in 64 bits and held within int: records come from other copies of the game.

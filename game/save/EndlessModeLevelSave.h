@@ -2,13 +2,15 @@
 
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 
 namespace game {
 
-// The best endless score of every level, and their sum, which also opens levels.
-// The scene part that records a finished endless run comes with the endless mode.
-class EndlessModeLevelSave {
+// The best endless score of every level, and their sum, which also opens levels. The
+// table is shared by the whole run; the component in each level scene records the
+// score of an endless run when it ends.
+class EndlessModeLevelSave : public engine::Component {
 public:
     static void Initialize();
     static int GetScoreForLevel(int levelIndex);
@@ -19,6 +21,8 @@ public:
     static void Reset();
 
     static void Save(int levelIndex, int score);
+
+    void Start() override;
 
 private:
     static void Load();

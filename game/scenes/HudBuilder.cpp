@@ -6,10 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/effects/BackgroundPanel.h"
+#include "game/level/EndlessModeLevelFixer.h"
 #include "game/scenes/FlowSceneBuilder.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/EndlessModeUI.h"
 #include "game/ui/LeftTimerPulseEffect.h"
 #include "game/ui/LevelProgressUI.h"
 #include "game/ui/LevelTimerUI.h"
@@ -22,8 +25,9 @@
 
 namespace game {
 
-void HudBuilder::Build() {
+void HudBuilder::Build(EndlessModeLevelFixer& fixer) {
     BuildPauseMenu();
+    BuildEndless(fixer);
     engine::Canvas* hud = FlowSceneBuilder::BuildScreen("hud");
     if (!hud) return;
     engine::RectTransform& root = *hud->Object().GetComponent<engine::RectTransform>();
@@ -45,7 +49,24 @@ void HudBuilder::Build() {
         pause->AddComponent<PauseButton>();
         pause->AddComponent<BackButton>();
     }
+    // The pause button stays in the endless mode; the time and the goal do not.
+    for (const char* id : {"hud_timer_dial", "hud_timer", "hud_progress", "hud_progress_bar"})
+        if (engine::SceneObject* piece = element(id)) fixer.DisableList.emplace_back(piece);
     BuildQuickRestart();
+}
+
+// Built switched off: the endless mode switches it on.
+void HudBuilder::BuildEndless(EndlessModeLevelFixer& fixer) {
+    engine::Canvas* canvas = FlowSceneBuilder::BuildScreen("hud_endless");
+    if (!canvas) return;
+    engine::RectTransform& root = *canvas->Object().GetComponent<engine::RectTransform>();
+    auto& ui = canvas->Object().AddComponent<EndlessModeUI>();
+    ui.currentScoreText = root.Find<engine::Label>(EndlessModeUI::kScoreId);
+    ui.bestScoreText = root.Find<engine::Label>(EndlessModeUI::kBestId);
+    if (engine::RectTransform* best = root.Find(EndlessModeUI::kBestParentId))
+        ui.bestScoreParent = best->Object();
+    canvas->Object().SetActive(false);
+    fixer.ActivateList.emplace_back(&canvas->Object());
 }
 
 void HudBuilder::BuildQuickRestart() {

@@ -10,6 +10,9 @@
 #include "engine/scene/SceneObject.h"
 #include "game/core/BasicSpawner.h"
 #include "game/effects/CameraAspectRatioFixer.h"
+#include "game/level/EndlessModeLevelFixer.h"
+#include "game/level/EndlessModeLevelManager.h"
+#include "game/level/GameModeManager.h"
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TimedModeLevelTimer.h"
@@ -18,6 +21,7 @@
 #include "game/passengers/PathStationSpawnSetting.h"
 #include "game/passengers/StationSpawner.h"
 #include "game/routes/InputManager.h"
+#include "game/save/EndlessModeLevelSave.h"
 #include "game/save/TimedModeLevelSave.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/ScoreScreenBuilder.h"
@@ -60,9 +64,14 @@ void LevelSceneBuilder::Build(const LevelData& level, bool keepsRecords) {
     basics.pathConnectorTemplate = &RouteTemplates::Connector();
     basics.debrisTemplate = &StationTemplates::Debris();
     manager.AddComponent<InputManager>();
-    manager.AddComponent<TimedModeLevelTimer>().AllottedSeconds = level.seconds;
-    manager.AddComponent<TimedModeProgressManager>().passengerNeededToPass = level.goal;
-    if (keepsRecords) manager.AddComponent<TimedModeLevelSave>();
+    auto& timer = manager.AddComponent<TimedModeLevelTimer>();
+    timer.AllottedSeconds = level.seconds;
+    auto& progress = manager.AddComponent<TimedModeProgressManager>();
+    progress.passengerNeededToPass = level.goal;
+    if (keepsRecords) {
+        manager.AddComponent<TimedModeLevelSave>();
+        manager.AddComponent<EndlessModeLevelSave>();
+    }
 
     auto& stations = manager.AddComponent<StationSpawner>();
     stations.stationTemplate = &StationTemplates::StationOf();
@@ -89,8 +98,17 @@ void LevelSceneBuilder::Build(const LevelData& level, bool keepsRecords) {
         group.EndlessModeCarriageCount = train.endlessCarriages;
         spawner.spawnList.push_back(group);
     }
-    HudBuilder::Build();
-    ScoreScreenBuilder::Build();
+    // The fixer is filled by the displays; the manager comes last, so that at its
+    // creation it finds the whole level. Both sit on one object that the timed mode
+    // switches off.
+    engine::SceneObject& endless = engine::SceneObject::Create("Endless Mode");
+    auto& fixer = endless.AddComponent<EndlessModeLevelFixer>();
+    fixer.progressManager = &progress;
+    fixer.timerManager = &timer;
+    fixer.spawner = &spawner;
+    HudBuilder::Build(fixer);
+    ScoreScreenBuilder::Build(GameModeManager::CurrentGameMode() == GameMode::Endless);
+    endless.AddComponent<EndlessModeLevelManager>().levelFixer = &fixer;
 }
 
 void LevelSceneBuilder::BuildFromFile(const std::filesystem::path& file, bool keepsRecords) {

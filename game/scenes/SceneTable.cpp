@@ -6,11 +6,13 @@
 #include "engine/platform/AssetFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
+#include "game/level/GameModeManager.h"
 #include "game/level/SceneLoader.h"
 #include "game/localization/FontManager.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/scenes/FlowSceneBuilder.h"
 #include "game/scenes/LevelSceneBuilder.h"
+#include "game/scenes/TutorialSceneBuilder.h"
 
 namespace game {
 namespace {
@@ -83,7 +85,15 @@ void SceneTable::RegisterAll() {
         LevelSceneBuilder::BuildFromFile(LevelFileOf(scene.BuildIndex()),
                                          KeepsRecords(scene.BuildIndex()));
     });
-    engine::SceneManager::Register(SceneLoader::kTutorialIndex, "Tutorial", level);
+    // Always timed, whatever the player chose, and without keeping the switch: the
+    // endless mode would replace the carriers the lessons hold.
+    engine::SceneManager::Register(
+        SceneLoader::kTutorialIndex, "Tutorial", WithManagers([](engine::Scene& scene) {
+            GameModeManager::ChangeGameMode(GameMode::Timed, false);
+            LevelSceneBuilder::BuildFromFile(LevelFileOf(scene.BuildIndex()),
+                                             KeepsRecords(scene.BuildIndex()));
+            TutorialSceneBuilder::Build();
+        }));
     for (int n = 1; n <= SceneLoader::kLevelCount; ++n)
         engine::SceneManager::Register(SceneLoader::FromLevelToScene(n - 1),
                                        "Level" + LevelName(n).substr(5), level);

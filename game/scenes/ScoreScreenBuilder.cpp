@@ -18,6 +18,9 @@
 #include "game/localization/LocalizedText.h"
 #include "game/localization/LocalizedUi.h"
 #include "game/ui/BackButton.h"
+#include "game/ui/EndlessModeScoreScreen.h"
+#include "game/ui/EndlessModeScoreScreenButtons.h"
+#include "game/ui/EndlessModeScoreScreenText.h"
 #include "game/ui/ScoreScreen.h"
 #include "game/ui/ScoreScreenBadge.h"
 #include "game/ui/ScoreScreenButtons.h"
@@ -37,10 +40,10 @@ std::shared_ptr<const engine::AnimatorController> ControllerOf(
 
 }  // namespace
 
-void ScoreScreenBuilder::Build() {
+void ScoreScreenBuilder::Build(bool endless) {
     std::string error;
-    std::optional<engine::UiLayoutData> layout =
-        engine::UiLayoutFile::Load(engine::UiLayoutFile::Shipped("score_screen"), error);
+    std::optional<engine::UiLayoutData> layout = engine::UiLayoutFile::Load(
+        engine::UiLayoutFile::Shipped(endless ? "score_screen_endless" : "score_screen"), error);
     std::optional<engine::AnimatorLibrary> animations;
     if (layout) animations = engine::AnimatorFile::Load(engine::AnimatorFile::Shipped(), error);
     if (!layout || !animations) {
@@ -59,7 +62,8 @@ void ScoreScreenBuilder::Build() {
         return found ? &found->Object() : nullptr;
     };
 
-    auto& screen = driver.AddComponent<ScoreScreen>();
+    ScoreScreen& screen = endless ? driver.AddComponent<EndlessModeScoreScreen>()
+                                  : driver.AddComponent<ScoreScreen>();
     screen.screen = canvas.Object();
     screen.iconParent = element("score_icon_parent");
     screen.otherUiParent = element("score_content");
@@ -78,7 +82,8 @@ void ScoreScreenBuilder::Build() {
     if (engine::SceneObject* badge = element("score_badge"))
         screen.badge = badge->AddComponent<ScoreScreenBadge>();
     if (engine::SceneObject* panel = element("score_panel")) {
-        auto& text = panel->AddComponent<ScoreScreenText>();
+        ScoreScreenText& text = endless ? panel->AddComponent<EndlessModeScoreScreenText>()
+                                        : panel->AddComponent<ScoreScreenText>();
         text.title = root.Find<LocalizedText>("score_title");
         text.subtext = root.Find<LocalizedText>("score_subtitle");
         text.Timeout = {"score.timeout.title", "score.timeout.subtitle"};
@@ -87,6 +92,15 @@ void ScoreScreenBuilder::Build() {
         text.successSubtitleParent = element("score_success_subtitle");
         text.successSubtitle = root.Find<LocalizedText>("score_progress_text");
         text.levelNumber = root.Find<engine::Label>("score_level_number");
+        if (auto* endlessText = dynamic_cast<EndlessModeScoreScreenText*>(&text)) {
+            endlessText->SuccessKeys = {"score.endless.band0", "score.endless.band1",
+                                        "score.endless.band2", "score.endless.band3",
+                                        "score.endless.band4"};
+            endlessText->NewBestId = "score.endless.new_best";
+            endlessText->scoreText = root.Find<engine::Label>("score_endless_score");
+            endlessText->bestScoreText = root.Find<engine::Label>("score_endless_best");
+            endlessText->endlessScoreScreen = static_cast<EndlessModeScoreScreen&>(screen);
+        }
         screen.text = text;
     }
     if (engine::SceneObject* bar = element("score_progress")) {
@@ -105,7 +119,8 @@ void ScoreScreenBuilder::Build() {
         screen.stars = stars;
     }
     if (engine::SceneObject* row = element("score_buttons")) {
-        auto& buttons = row->AddComponent<ScoreScreenButtons>();
+        ScoreScreenButtons& buttons = endless ? row->AddComponent<EndlessModeScoreScreenButtons>()
+                                              : row->AddComponent<ScoreScreenButtons>();
         buttons.restartButton = root.Find<engine::Button>("score_restart");
         buttons.homeButton = root.Find<engine::Button>("score_level_list");
         if (engine::Button* home = buttons.homeButton.Get())

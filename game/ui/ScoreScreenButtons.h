@@ -18,7 +18,7 @@ public:
     engine::ObjectRef<engine::Button> restartButton, homeButton, nextLevelButton;
     float disabledButtonAlpha = 0.25f;
 
-    void Show(LevelResult result);
+    virtual void Show(LevelResult result);
     void DeactivateNextLevelButton();
     // Enter: the next level when it is offered, else restart.
     void MainAction();

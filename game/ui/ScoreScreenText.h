@@ -37,9 +37,11 @@ public:
 
     void Awake() override;
 
+protected:
+    virtual void ShowTitles(const ScoreScreenResult& shown);
+
 private:
     void ShowLevelNumber(LevelResult result);
-    void ShowTitles(const ScoreScreenResult& shown);
 };
 
 }  // namespace game

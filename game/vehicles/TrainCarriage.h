@@ -23,6 +23,8 @@ public:
     void StartTakingPassengers();
     void StopPassengerEntry();
     VehiclePassengerCarrier* Carrier() const { return carrier; }
+    // The endless mode swaps the carrier before the carriage first takes passengers.
+    void SetCarrier(VehiclePassengerCarrier* value) { carrier = value; }
     int MaxPassengerCapacity() const;
     int TotalPassenger() const;
 

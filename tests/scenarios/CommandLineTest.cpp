@@ -83,7 +83,7 @@ TEST_F(CommandLineTest, TheReportNamesTheSceneAndTheTopScreen) {
         {{"--run-seconds", "0.5"}, "Preload", "privacy"},
         {{"--accept-privacy", "--run-seconds", "0.5"}, "MainMenu", "level_list"},
         {{"--headless", "--level", "1", "--run-seconds", "1"}, "Level01", "hud"},
-        {{"--headless", "--tutorial", "--run-seconds", "1"}, "Tutorial", "hud"},
+        {{"--headless", "--tutorial", "--run-seconds", "1"}, "Tutorial", "tutorial"},
         // A second after the end the quick restart is still offered over the score screen.
         {{"--headless", "--level", "1", "--input", TRAMVALE_TESTS "/solutions/level01.jsonl"},
          "Level01",
@@ -118,7 +118,7 @@ TEST_F(CommandLineTest, BadOrUnfinishedRequestsExitWithStatusTwo) {
         {"--headless", "--level", "31"},
         {"--headless", "--level", "1", "--tutorial"},
         {"--headless", "--level-file", (folder / "missing.json").string()},
-        {"--headless", "--mode", "endless"},
+        {"--headless", "--mode", "fast"},
         {"--headless", "--input", (folder / "none.jsonl").string()},
         {"--headless", "--dump-tracks"},
         {"--headless", "--ui-screen", "no_such_screen"},
@@ -420,6 +420,72 @@ TEST_F(CommandLineTest, TheStoredSolutionWinsLevelOneWithThreeStarsAndTheyAreKep
     EXPECT_EQ(save["cloud"]["level1"]["policy"], "Highest");
     EXPECT_EQ(save["local"]["lastPlayedLevel"]["value"], 1);
     EXPECT_EQ(save["local"]["lastPlayedLevel"]["type"], "int");
+}
+
+// The stand-in player with seed 3 collects 44 passengers on level 2 before its crash,
+// seed 2 none: the lower run leaves the best alone, and the mode is not kept.
+TEST_F(CommandLineTest, AnEndlessRunEndsAtItsCrashAndKeepsTheBestScore) {
+    fs::path report = folder / "endless.json";
+    std::string data = (folder / "data").string();
+    auto run = [&](const char* bot) {
+        EXPECT_EQ(RunTramvale({"--headless", "--level", "2", "--mode", "endless", "--bot", bot,
+                               "--report", report.string(), "--data-dir", data}),
+                  0);
+        return nlohmann::json::parse(std::ifstream(report));
+    };
+    auto best = [&] {
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(RunTramvale({"--dump-save", "--data-dir", data}), 0);
+        nlohmann::json save = nlohmann::json::parse(testing::internal::GetCapturedStdout());
+        EXPECT_FALSE(save["local"].contains("gameMode")) << "--mode is for this run only";
+        return save["cloud"]["Endless-level2"]["value"];
+    };
+    nlohmann::json r = run("3");
+    EXPECT_EQ(r["result"], "Crashed");
+    EXPECT_EQ(r["mode"], "endless");
+    EXPECT_TRUE(r["timeRemaining"].is_null() && r["goal"].is_null()) << "no timer, no goal";
+    ASSERT_GE(r["endlessScore"].get<int>(), 5);
+    for (const nlohmann::json& train : r["trains"])
+        EXPECT_GT(train["speed"].get<double>(), 2) << "sped up from the start speed of 2";
+    int first = r["endlessScore"];
+    EXPECT_EQ(best(), first);
+    r = run("2");
+    EXPECT_LT(r["endlessScore"].get<int>(), first);
+    EXPECT_EQ(best(), first);
+    EXPECT_EQ(RunTramvale({"--headless", "--level", "2", "--run-seconds", "1", "--report",
+                           report.string(), "--data-dir", data}),
+              0);
+    r = nlohmann::json::parse(std::ifstream(report));
+    EXPECT_EQ(r["mode"], "timed");
+    EXPECT_FALSE(r.contains("endlessScore"));
+    EXPECT_FALSE(r["trains"][0].contains("speed"));
+}
+
+// The stored tutorial replay plays every lesson, wins the level and presses its score
+// screen's next level.
+TEST_F(CommandLineTest, TheStoredTutorialReplayEndsInLevelOne) {
+    fs::path report = folder / "tutorial.json";
+    std::string data = (folder / "data").string();
+    auto at = [&](const char* seconds) {
+        EXPECT_EQ(RunTramvale({"--headless", "--tutorial", "--mode", "endless", "--input",
+                               TRAMVALE_TESTS "/solutions/tutorial.jsonl", "--run-seconds", seconds,
+                               "--report", report.string(), "--data-dir", data}),
+                  0);
+        return nlohmann::json::parse(std::ifstream(report));
+    };
+    nlohmann::json r = at("30");
+    EXPECT_EQ(r["scene"], "Tutorial");
+    EXPECT_EQ(r["mode"], "timed") << "the tutorial plays timed";
+    EXPECT_EQ(r["tutorialStep"], 5);
+    EXPECT_EQ(r["result"], "Success");
+    EXPECT_EQ(r["score"], r["goal"]);
+    r = at("40");
+    EXPECT_EQ(r["scene"], "Level01");
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(RunTramvale({"--dump-save", "--data-dir", data}), 0);
+    nlohmann::json save = nlohmann::json::parse(testing::internal::GetCapturedStdout());
+    EXPECT_EQ(save["local"]["tutorial"]["value"], true);
+    EXPECT_FALSE(save["local"].contains("gameMode"));
 }
 
 // A picture that cannot be kept is refused before the run starts, not after it.

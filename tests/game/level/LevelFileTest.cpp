@@ -121,7 +121,7 @@ TEST(LevelFile, RefusesWhatDoesNotFitTheGame) {
          "tracks[0].points: the track is longer than 200 units"},
         {"too many points", "/tracks/0/points", ZigZag(65, 1),
          "tracks[0].points: a track has at most 64 points"},
-        {"too many tracks", "/tracks", Tracks(17), "tracks: at most 16 tracks"},
+        {"too many tracks", "/tracks", Tracks(21), "tracks: at most 20 tracks"},
         {"too much track in all", "/tracks",
          [] {
              json tracks = Tracks(6);
@@ -130,24 +130,12 @@ TEST(LevelFile, RefusesWhatDoesNotFitTheGame) {
          }(),
          "tracks: the tracks are longer than 1000 units together"},
         {"too many trains", "/trains",
-         json::array({{{"color", "Red"}, {"track", "A"}},
-                      {{"color", "Red"}, {"track", "A"}},
-                      {{"color", "Red"}, {"track", "A"}},
-                      {{"color", "Red"}, {"track", "A"}},
-                      {{"color", "Red"}, {"track", "A"}},
-                      {{"color", "Red"}, {"track", "A"}},
-                      {{"color", "Red"}, {"track", "A"}},
-                      {{"color", "Red"}, {"track", "A"}},
-                      {{"color", "Red"}, {"track", "A"}},
-                      {{"color", "Red"}, {"track", "A"}},
-                      {{"color", "Red"}, {"track", "A"}},
-                      {{"color", "Red"}, {"track", "A"}},
-                      {{"color", "Red"}, {"track", "A"}},
-                      {{"color", "Red"}, {"track", "A"}},
-                      {{"color", "Red"}, {"track", "A"}},
-                      {{"color", "Red"}, {"track", "A"}},
-                      {{"color", "Red"}, {"track", "A"}}}),
-         "trains: at most 16 trains"},
+         [] {
+             json trains = json::array();
+             for (int i = 0; i < 41; ++i) trains.push_back({{"color", "Red"}, {"track", "A"}});
+             return trains;
+         }(),
+         "trains: at most 40 trains"},
         {"too many carriages", "/trains/0/carriages", 11,
          "trains[0].carriages: expected a whole number from 0 to 10"},
         {"too many endless carriages", "/trains/0/endlessCarriages", 1000000,
@@ -191,7 +179,7 @@ TEST(LevelFile, RefusesWhatDoesNotFitTheGame) {
         EXPECT_EQ(error, std::string("big.json: ") + c.expected) << c.what;
     }
     std::string error;
-    json edge = {{"tracks", Tracks(16)}, {"timed", {{"seconds", 86400}}}};
+    json edge = {{"tracks", Tracks(20)}, {"timed", {{"seconds", 86400}}}};
     EXPECT_TRUE(game::LevelFile::Parse(edge, "edge.json", error)) << error;
 }
 

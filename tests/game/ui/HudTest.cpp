@@ -29,6 +29,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GamePauseManager.h"
+#include "game/level/EndlessModeLevelFixer.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelTransition.h"
 #include "game/level/SceneChange.h"
@@ -161,7 +162,10 @@ TEST_F(HudTest, NoTimeGivesAnEmptyDialAndMissingPartnersAreSkipped) {
     EXPECT_TRUE(std::isfinite(fill->FillAmount));
     EXPECT_EQ(fill->FillAmount, 0);
 
-    engine::SceneManager::Register(41, "Bare", [](engine::Scene&) { game::HudBuilder::Build(); });
+    engine::SceneManager::Register(41, "Bare", [](engine::Scene&) {
+        game::EndlessModeLevelFixer fixer;
+        game::HudBuilder::Build(fixer);
+    });
     engine::SceneManager::LoadScene(41);
     Frames(3);
     fill = Part<engine::Image>("hud_timer_fill");
