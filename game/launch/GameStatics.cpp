@@ -19,7 +19,12 @@
 #include "game/scenes/Initializer.h"
 #include "game/scenes/Level0Manager.h"
 #include "game/scenes/SceneTable.h"
+#include "game/services/Analytics.h"
+#include "game/services/Firebase.h"
+#include "game/services/LevelAnalytics.h"
+#include "game/services/RemoteConfigData.h"
 #include "game/services/SDKManager.h"
+#include "game/services/ServiceSettings.h"
 #include "game/track/PathNavigation.h"
 
 namespace game {
@@ -27,6 +32,11 @@ namespace game {
 // Highest layers first: the service finishes its uploads while the store is open.
 void GameStatics::Reset() {
     LocalizationManager::ResetForRun();
+    Analytics::Reset();
+    LevelAnalytics::Reset();
+    RemoteConfigData::Reset();
+    Firebase::Reset();
+    ServiceSettings::Reset();
     SDKManager::Reset();
     TimedModeLevelSave::Reset();
     EndlessModeLevelSave::Reset();

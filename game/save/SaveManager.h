@@ -49,6 +49,14 @@ public:
         if (!GetLocal(key, TypeName<T>(), stored)) return defaultValue;
         return stored.get<T>();
     }
+    // The stored value as it stands, unread, for callers that check it themselves;
+    // none when missing or of another type.
+    template <typename T>
+    static std::optional<nlohmann::json> LoadLocalJson(const std::string& key) {
+        nlohmann::json stored;
+        if (!GetLocal(key, TypeName<T>(), stored)) return std::nullopt;
+        return stored;
+    }
 
     static engine::Event<>& OnCloudSaveFileLoaded() { return onCloudSaveFileLoaded; }
 
@@ -69,6 +77,8 @@ private:
             return "int64";
         else if constexpr (std::is_same_v<T, double>)
             return "double";
+        else if constexpr (std::is_same_v<T, std::string>)
+            return "string";
         else if constexpr (std::is_same_v<T, GameMode>)
             return "GameMode";
         else if constexpr (std::is_same_v<T, SettingsSaveClass>)

@@ -25,6 +25,7 @@
 #include "game/save/TimedModeLevelSave.h"
 #include "game/scenes/ScoreScreenBuilder.h"
 #include "game/scenes/TrackBuilder.h"
+#include "game/services/LevelAnalytics.h"
 #include "game/templates/RouteTemplates.h"
 #include "game/templates/StationTemplates.h"
 #include "game/templates/TrainTemplates.h"
@@ -81,6 +82,7 @@ void LevelSceneBuilder::Build(const LevelData& level, bool keepsRecords) {
     manager.AddComponent<TimedModeLevelTimer>().AllottedSeconds = level.seconds;
     manager.AddComponent<TimedModeProgressManager>().passengerNeededToPass = level.goal;
     if (keepsRecords) manager.AddComponent<TimedModeLevelSave>();
+    manager.AddComponent<LevelAnalytics>();
 
     auto& stations = manager.AddComponent<StationSpawner>();
     stations.stationTemplate = &StationTemplates::StationOf();

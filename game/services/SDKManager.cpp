@@ -3,6 +3,8 @@
 #include "engine/platform/DataFolder.h"
 #include "game/core/GameDebug.h"
 #include "game/save/SaveManager.h"
+#include "game/services/Analytics.h"
+#include "game/services/Firebase.h"
 #include "game/services/LocalGameService.h"
 
 namespace game {
@@ -15,8 +17,23 @@ void SDKManager::PrivacyPolicyOptIn() {
     SaveManager::SaveLocal(kPrivacyAnswerKey, true);
 }
 
+// Declining, or withdrawing later, also drops what was waiting to go up.
 void SDKManager::PrivacyPolicyOptOut() {
     SaveManager::SaveLocal(kPrivacyAnswerKey, false);
+    Analytics::DropQueue();
+}
+
+void SDKManager::SetDataCollectionAllowed(bool allowed) {
+    if (allowed)
+        PrivacyPolicyOptIn();
+    else
+        PrivacyPolicyOptOut();
+}
+
+void SDKManager::InitializeFirebase() {
+    if (firebaseInitialized) return;
+    Firebase::Init();
+    firebaseInitialized = true;
 }
 
 bool SDKManager::DataCollectionAllowed() {
@@ -50,6 +67,7 @@ void SDKManager::Reset() {
     if (service) SaveManager::UseCloud(nullptr);
     service.reset();
     cloudFolder.clear();
+    firebaseInitialized = false;
     onSignedInStatusChange.Clear();
     onCloudSaveFileLoaded.Clear();
 }
