@@ -19,6 +19,8 @@
 #include "game/scenes/Initializer.h"
 #include "game/scenes/Level0Manager.h"
 #include "game/scenes/SceneTable.h"
+#include "game/services/AchievementSaver.h"
+#include "game/services/AchievementsManager.h"
 #include "game/services/Analytics.h"
 #include "game/services/Firebase.h"
 #include "game/services/LevelAnalytics.h"
@@ -32,6 +34,8 @@ namespace game {
 // Highest layers first: the service finishes its uploads while the store is open.
 void GameStatics::Reset() {
     LocalizationManager::ResetForRun();
+    AchievementSaver::Reset();
+    AchievementsManager::Reset();
     Analytics::Reset();
     LevelAnalytics::Reset();
     RemoteConfigData::Reset();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -85,6 +86,8 @@ private:
             return "SettingsSaveClass";
         else if constexpr (std::is_same_v<T, std::map<int, int>>)
             return "map<int,int>";
+        else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+            return "list<string>";
         else
             static_assert(!sizeof(T), "add the type's name here");
     }

@@ -11,6 +11,11 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/scenes/FlowSceneBuilder.h"
 #include "game/scenes/LevelSceneBuilder.h"
+#include "game/services/AchievementSaver.h"
+#include "game/services/LevelCompletedAchievementWatcher.h"
+#include "game/services/PassengerCollectedAchievementWatcher.h"
+#include "game/services/PerfectWinStreakAchievementWatcher.h"
+#include "game/services/TrainCrashAchievementWatcher.h"
 
 namespace game {
 namespace {
@@ -37,6 +42,17 @@ std::string LevelName(int level) {
     return name;
 }
 
+// The first scene's watchers live for the run; the copies of later scenes remove
+// themselves, so a run may start in any scene.
+void AddAchievementWatchers() {
+    engine::SceneObject& watchers = engine::SceneObject::Create("Achievements");
+    watchers.AddComponent<PassengerCollectedAchievementWatcher>();
+    watchers.AddComponent<TrainCrashAchievementWatcher>();
+    watchers.AddComponent<PerfectWinStreakAchievementWatcher>();
+    watchers.AddComponent<LevelCompletedAchievementWatcher>();
+    watchers.AddComponent<AchievementSaver>();
+}
+
 // Every scene has its language and font managers, made first so that they are awake
 // before anything that shows text, and the transitions that leave it.
 engine::SceneBuilder WithManagers(engine::SceneBuilder build) {
@@ -45,6 +61,7 @@ engine::SceneBuilder WithManagers(engine::SceneBuilder build) {
         managers.AddComponent<LocalizationManager>();
         managers.AddComponent<FontManager>();
         FlowSceneBuilder::AddTransitions();
+        AddAchievementWatchers();
         build(scene);
     };
 }
