@@ -16,6 +16,7 @@
 #include "game/services/PassengerCollectedAchievementWatcher.h"
 #include "game/services/PerfectWinStreakAchievementWatcher.h"
 #include "game/services/TrainCrashAchievementWatcher.h"
+#include "game/ui/AchievementToast.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,7 @@ std::string LevelName(int level) {
 // The first scene's watchers live for the run; the copies of later scenes remove
 // themselves, so a run may start in any scene.
 void AddAchievementWatchers() {
+    AchievementToast::Create();
     engine::SceneObject& watchers = engine::SceneObject::Create("Achievements");
     watchers.AddComponent<PassengerCollectedAchievementWatcher>();
     watchers.AddComponent<TrainCrashAchievementWatcher>();
