@@ -84,6 +84,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                    "not saved");
     app.add_flag("--dump-save", options.dumpSave,
                  "print every saved value (local and cloud) as JSON and exit");
+    app.add_flag("--dump-remote", options.dumpRemote,
+                 "print the remote values in use and where each came from, and exit");
     app.add_flag("--dump-tracks", options.dumpTracks,
                  "print the level's sampled tracks as JSON and exit");
 

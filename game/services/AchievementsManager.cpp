@@ -1,6 +1,12 @@
 #include "game/services/AchievementsManager.h"
 
+#include <algorithm>
+
+#include "game/level/SceneLoader.h"
+#include "game/services/PassengerCollectedAchievementWatcher.h"
+#include "game/services/PerfectWinStreakAchievementWatcher.h"
 #include "game/services/SDKManager.h"
+#include "game/services/TrainCrashAchievementWatcher.h"
 
 namespace game {
 
@@ -19,6 +25,37 @@ const std::array<AchievementInfo, 12>& AchievementsManager::All() {
     };
 #undef TRAMVALE_ACHIEVEMENT
     return all;
+}
+
+std::vector<AchievementProgress> AchievementsManager::Progress(
+    const AchievementCounters& counters, const std::vector<std::string>& unlocked) {
+    using Passengers = PassengerCollectedAchievementWatcher;
+    using Crashes = TrainCrashAchievementWatcher;
+    using Streak = PerfectWinStreakAchievementWatcher;
+    constexpr int kLevels = SceneLoader::kLevelCount;
+    // In the order of All(): current and target per achievement.
+    const std::pair<int, int> steps[] = {
+        {counters.passengers, Passengers::kPassengerCount1},
+        {counters.passengers, Passengers::kPassengerCount2},
+        {counters.passengers, Passengers::kPassengerCount3},
+        {counters.crashes, Crashes::kCrashCount1},
+        {counters.crashes, Crashes::kCrashCount2},
+        {counters.crashes, Crashes::kCrashCount3},
+        {counters.winStreak, Streak::kFirstWinStreak},
+        {counters.winStreak, Streak::kSecondWinStreak},
+        {counters.winStreak, Streak::kThirdWinStreak},
+        {counters.oneStarLevels, kLevels},
+        {counters.twoStarLevels, kLevels},
+        {counters.threeStarLevels, kLevels},
+    };
+    std::vector<AchievementProgress> progress;
+    for (size_t i = 0; i < All().size(); ++i) {
+        const AchievementInfo& info = All()[i];
+        bool done = std::find(unlocked.begin(), unlocked.end(), info.id) != unlocked.end();
+        progress.push_back(
+            {&info, std::min(steps[i].first, steps[i].second), steps[i].second, done});
+    }
+    return progress;
 }
 
 void AchievementsManager::CompletedAchievement(const std::string& achievementId) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Event.h"
 
@@ -11,6 +12,23 @@ struct AchievementInfo {
     const char* id;    // the code's name, also the game service's id on the desktop
     const char* name;  // text keys
     const char* description;
+};
+
+// What the watchers count, as stored.
+struct AchievementCounters {
+    int passengers = 0;
+    int crashes = 0;
+    int winStreak = 0;
+    int oneStarLevels = 0;
+    int twoStarLevels = 0;
+    int threeStarLevels = 0;
+};
+
+struct AchievementProgress {
+    const AchievementInfo* info;
+    int current;
+    int target;
+    bool unlocked;
 };
 
 // The thin link to the game service's achievements.
@@ -31,6 +49,11 @@ public:
 
     // Every achievement, by family and tier.
     static const std::array<AchievementInfo, 12>& All();
+
+    // Every achievement with how far the counters have come (the achievements list,
+    // --dump-save).
+    static std::vector<AchievementProgress> Progress(const AchievementCounters& counters,
+                                                     const std::vector<std::string>& unlocked);
 
     // Reported only while signed in; a report made signed out is not kept.
     static void CompletedAchievement(const std::string& achievementId);
