@@ -12,11 +12,13 @@
 #include "game/scenes/FlowSceneBuilder.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/services/AchievementSaver.h"
+#include "game/services/AchievementsManager.h"
 #include "game/services/LevelCompletedAchievementWatcher.h"
 #include "game/services/PassengerCollectedAchievementWatcher.h"
 #include "game/services/PerfectWinStreakAchievementWatcher.h"
 #include "game/services/TrainCrashAchievementWatcher.h"
 #include "game/ui/AchievementToast.h"
+#include "game/ui/AchievementsScreen.h"
 
 namespace game {
 namespace {
@@ -88,6 +90,8 @@ bool SceneTable::KeepsRecords(int sceneIndex) {
 }
 
 void SceneTable::RegisterAll() {
+    // The settings' achievements button asks the service; on the desktop this answers.
+    AchievementsManager::OnShowAchievements().Subscribe(&AchievementsScreen::Open);
     engine::SceneManager::Register(kPreload, "Preload", WithManagers([](engine::Scene&) {
                                        FlowSceneBuilder::BuildPreload();
                                    }));

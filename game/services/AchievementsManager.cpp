@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "game/level/SceneLoader.h"
+#include "game/save/SaveManager.h"
+#include "game/save/TimedModeLevelSave.h"
+#include "game/services/LocalGameService.h"
 #include "game/services/PassengerCollectedAchievementWatcher.h"
 #include "game/services/PerfectWinStreakAchievementWatcher.h"
 #include "game/services/SDKManager.h"
@@ -56,6 +59,26 @@ std::vector<AchievementProgress> AchievementsManager::Progress(
             {&info, std::min(steps[i].first, steps[i].second), steps[i].second, done});
     }
     return progress;
+}
+
+AchievementCounters AchievementsManager::CurrentCounters() {
+    AchievementCounters counters{
+        SaveManager::Load(PassengerCollectedAchievementWatcher::kSaveCode, MergePolicy::Highest),
+        SaveManager::Load(TrainCrashAchievementWatcher::kSaveCode, MergePolicy::Highest),
+        SaveManager::Load(PerfectWinStreakAchievementWatcher::kWinStreakSaveCode,
+                          MergePolicy::Latest)};
+    TimedModeLevelSave::Initialize();
+    for (int level = 0; level < TimedModeLevelSave::GetStarsArrayLength(); ++level) {
+        int stars = TimedModeLevelSave::GetStarForLevel(level);
+        counters.oneStarLevels += stars >= 1;
+        counters.twoStarLevels += stars >= 2;
+        counters.threeStarLevels += stars >= 3;
+    }
+    return counters;
+}
+
+std::vector<std::string> AchievementsManager::Unlocked() {
+    return SaveManager::LoadLocal(LocalGameService::kAchievementsKey, std::vector<std::string>{});
 }
 
 void AchievementsManager::CompletedAchievement(const std::string& achievementId) {

@@ -54,6 +54,9 @@ public:
     // --dump-save).
     static std::vector<AchievementProgress> Progress(const AchievementCounters& counters,
                                                      const std::vector<std::string>& unlocked);
+    // The counters and unlocks as the store holds them now.
+    static AchievementCounters CurrentCounters();
+    static std::vector<std::string> Unlocked();
 
     // Reported only while signed in; a report made signed out is not kept.
     static void CompletedAchievement(const std::string& achievementId);

@@ -9,6 +9,7 @@
 
 #include "engine/app/OffscreenTarget.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -16,9 +17,11 @@
 #include "game/level/SceneLoader.h"
 #include "game/save/SaveManager.h"
 #include "game/scenes/SceneTable.h"
+#include "game/services/AchievementsManager.h"
 #include "game/services/LocalGameService.h"
 #include "game/services/SDKManager.h"
 #include "game/ui/AchievementToast.h"
+#include "game/ui/AchievementsScreen.h"
 #include "support/ServiceFixture.h"
 
 namespace {
@@ -85,6 +88,41 @@ TEST_F(AchievementToastTest, AFirstUnlockShowsItsNameAtTheTopAndThenGoes) {
     Frames(40);
     ASSERT_TRUE(game::AchievementToast::Instance());
     EXPECT_TRUE(game::AchievementToast::Instance()->Showing().empty());
+}
+
+std::string LabelText(const std::string& id) {
+    engine::RectTransform* rect = engine::UiSystem::Find(id);
+    auto* label = rect ? rect->Object().GetComponent<engine::Label>() : nullptr;
+    return label ? label->Text : "(missing " + id + ")";
+}
+
+TEST_F(AchievementToastTest, TheAchievementsListShowsProgressAndUnlocksAndCloses) {
+    game::SaveManager::Save("passengerCollected", 150);
+    game::SaveManager::Save("winStreak", 7, game::MergePolicy::Latest);
+    engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(0));
+    Frames(60 * 4);  // the collector unlocks on the first frame; its note comes and goes
+    game::AchievementsManager::ShowAchievementUI();
+    Frames(40);
+    ASSERT_TRUE(game::AchievementsScreen::Instance());
+    EXPECT_EQ(LabelText("achievement_name_0"), "Collector");
+    EXPECT_EQ(LabelText("achievement_progress_0"), "100 / 100");
+    EXPECT_EQ(LabelText("achievement_progress_1"), "150 / 1000");
+    EXPECT_EQ(LabelText("achievement_status_0"), "Unlocked");
+    EXPECT_EQ(LabelText("achievement_status_1"), "Locked");
+    EXPECT_EQ(LabelText("achievement_progress_7"), "5 / 5");
+    EXPECT_EQ(LabelText("achievement_status_7"), "Locked") << "streaks report at their step only";
+    EXPECT_EQ(LabelText("achievement_progress_9"), "0 / 30");
+    if (const char* out = std::getenv("TRAMVALE_DOCS_SHOTS")) {
+        engine::RenderSystem::DrawFrame();
+        std::string error;
+        engine::RenderSystem::SaveScreenshot(std::string(out) + "/achievements.png", error);
+    }
+    engine::UiSystem::Find("achievements_close")
+        ->Object()
+        .GetComponent<engine::Button>()
+        ->OnClick.Raise();
+    Frame();
+    EXPECT_FALSE(game::AchievementsScreen::Instance());
 }
 
 }  // namespace
