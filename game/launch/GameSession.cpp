@@ -249,8 +249,14 @@ int GameSession::Run(const LaunchOptions& options) {
     }
     if (!options.uiScreen.empty() && !ShowUiScreen(options.uiScreen, error))
         return Refuse("--ui-screen: " + error);
-    // Scripted runs go straight past the notice.
-    if (options.acceptPrivacy || options.headless) Level0Manager::AcceptForRun();
+    // Scripted runs go straight past the notice; only --accept-privacy consents, and
+    // only for this run.
+    if (options.acceptPrivacy) {
+        SDKManager::AcceptForRun();
+        Level0Manager::AcceptForRun();
+    } else if (options.headless) {
+        Level0Manager::SkipForRun();
+    }
     engine::SceneManager::LoadScene(options.startScene.value_or(SceneTable::kPreload));
 
     Screenshot screenshot{options.screenshotPath, options.screenshotAt, {}, false};

@@ -20,6 +20,7 @@ void SDKManager::PrivacyPolicyOptIn() {
 // Declining, or withdrawing later, also drops what was waiting to go up.
 void SDKManager::PrivacyPolicyOptOut() {
     SaveManager::SaveLocal(kPrivacyAnswerKey, false);
+    acceptedForRun = false;
     Analytics::DropQueue();
 }
 
@@ -37,7 +38,7 @@ void SDKManager::InitializeFirebase() {
 }
 
 bool SDKManager::DataCollectionAllowed() {
-    return SaveManager::LoadLocal(kPrivacyAnswerKey, false);
+    return acceptedForRun || SaveManager::LoadLocal(kPrivacyAnswerKey, false);
 }
 
 void SDKManager::InitializeGameService(bool autoSignIn) {
@@ -68,6 +69,7 @@ void SDKManager::Reset() {
     service.reset();
     cloudFolder.clear();
     firebaseInitialized = false;
+    acceptedForRun = false;
     onSignedInStatusChange.Clear();
     onCloudSaveFileLoaded.Clear();
 }

@@ -27,6 +27,8 @@ public:
     static bool DataCollectionAllowed();
     // The settings screen's switch: the same answer, given or withdrawn later.
     static void SetDataCollectionAllowed(bool allowed);
+    // Consent for this run only, not stored (--accept-privacy); a withdrawal ends it.
+    static void AcceptForRun() { acceptedForRun = true; }
 
     // The remote values' service; once per run.
     static void InitializeFirebase();
@@ -47,6 +49,7 @@ private:
     static inline std::unique_ptr<GameService> service;
     static inline std::filesystem::path cloudFolder;
     static inline bool firebaseInitialized = false;
+    static inline bool acceptedForRun = false;
     static inline engine::Event<bool> onSignedInStatusChange;
     static inline engine::Event<> onCloudSaveFileLoaded;
 };

@@ -65,11 +65,11 @@ TEST_F(PrivacyCommandLineTest, TheAttributionKeyIsInNoFileAFullRunWrites) {
     std::string data = (folder / "data").string();
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    // The notice accepted at the start, then a level won, traced and reported.
+    // Through the notice to the menu, then a level won, traced and reported.
     ASSERT_EQ(
         RunTramvale({"--headless", "--accept-privacy", "--run-seconds", "2", "--data-dir", data}),
         0);
-    ASSERT_EQ(RunTramvale({"--headless", "--level", "1", "--input",
+    ASSERT_EQ(RunTramvale({"--headless", "--accept-privacy", "--level", "1", "--input",
                            TRAMVALE_TESTS "/solutions/level01.jsonl", "--data-dir", data,
                            "--report", (folder / "report.json").string(), "--trace",
                            (folder / "trace.jsonl").string(), "--dump-ui"}),
@@ -96,10 +96,20 @@ TEST_F(PrivacyCommandLineTest, TheAttributionKeyIsInNoFileAFullRunWrites) {
     EXPECT_NE(printed.find("\"source\": \"fetch\""), std::string::npos) << printed;
 }
 
-TEST_F(PrivacyCommandLineTest, WithoutAnAnswerALevelRunRecordsNothing) {
+// A tool's run never answers for the player: the consent of --accept-privacy ends with
+// its run, and a plain headless run goes past the notice unanswered.
+TEST_F(PrivacyCommandLineTest, ScriptedRunsStoreNoAnswerAndUnansweredRunsRecordNothing) {
     testing_support::LoopbackServer uploads({200, "{}"});
     WriteSettings({{"analyticsUrl", uploads.Url("/events")}});
     std::string data = (folder / "data").string();
+    ASSERT_EQ(
+        RunTramvale({"--headless", "--accept-privacy", "--run-seconds", "2", "--data-dir", data}),
+        0);
+    ASSERT_EQ(RunTramvale({"--headless", "--run-seconds", "2", "--data-dir", data}), 0);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(RunTramvale({"--dump-save", "--data-dir", data}), 0);
+    nlohmann::json save = nlohmann::json::parse(testing::internal::GetCapturedStdout());
+    EXPECT_FALSE(save["local"].contains("privacyAccepted")) << save["local"].dump();
     ASSERT_EQ(RunTramvale({"--headless", "--level", "1", "--input",
                            TRAMVALE_TESTS "/solutions/level01.jsonl", "--data-dir", data}),
               0);
