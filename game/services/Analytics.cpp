@@ -106,6 +106,7 @@ void Analytics::UploadNext() {
 
 // A batch that failed every attempt goes back to the front and waits for the next event.
 void Analytics::Uploaded(bool ok, const std::string& error) {
+    ++answers;
     std::vector<std::string> batch = std::move(inFlight);
     inFlight.clear();
     if (!SDKManager::DataCollectionAllowed()) return;
@@ -127,9 +128,14 @@ void Analytics::DropQueue() {
     inFlight.clear();
 }
 
+// Each answer may start the next batch, so this waits until none is on its way.
 void Analytics::WaitForUploads() {
-    if (worker) worker->Wait();
-    engine::MainThread::RunPending();
+    // A batch whose job ended without an answer (it threw) ends the wait too.
+    for (int answered = -1; worker && !inFlight.empty() && answered != answers;) {
+        answered = answers;
+        worker->Wait();
+        engine::MainThread::RunPending();
+    }
 }
 
 void Analytics::Reset() {

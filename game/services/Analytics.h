@@ -41,7 +41,7 @@ public:
     // Lines not yet sent; dropped when the player withdraws.
     static size_t Queued() { return queue.size() + inFlight.size(); }
     static void DropQueue();
-    // Blocks until the upload in flight is done and its answer handled (tests, quitting).
+    // Blocks until no upload is on its way and every answer is handled (tests).
     static void WaitForUploads();
     static void Reset();
 
@@ -52,6 +52,7 @@ private:
 
     static inline bool initialized = false;
     static inline bool fileWarned = false;
+    static inline int answers = 0;  // uploads answered, for WaitForUploads
     static inline std::deque<std::string> queue;
     static inline std::vector<std::string> inFlight;
     static inline std::shared_ptr<std::atomic<bool>> cancel;

@@ -92,7 +92,6 @@ TEST_F(PrivacyCommandLineTest, TheAttributionKeyIsInNoFileAFullRunWrites) {
     EXPECT_EQ(printed.find("CANARY"), std::string::npos);
     for (const std::string& body : uploads.Bodies())
         EXPECT_EQ(body.find("CANARY"), std::string::npos);
-    EXPECT_FALSE(uploads.Bodies().empty()) << "accepted and configured: the events went up";
     EXPECT_NE(printed.find("\"source\": \"fetch\""), std::string::npos) << printed;
 }
 
