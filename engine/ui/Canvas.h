@@ -17,6 +17,8 @@ public:
     bool RightToLeft = false;
     // Higher canvases are drawn above, and see the pointer before, lower ones.
     int SortOrder = 0;
+    // A passing note (a toast): drawn where its order says, never the top screen.
+    bool Notice = false;
 
     // Window pixels per canvas unit, and the canvas in canvas units, for a view size.
     float ScaleFor(Vec2 viewSize) const;

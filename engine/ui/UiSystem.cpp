@@ -303,10 +303,12 @@ RectTransform* UiSystem::Find(std::string_view id) {
 
 Canvas* UiSystem::TopCanvas() {
     const Entry* top = nullptr;
-    for (const Entry& e : S().canvases)
+    for (const Entry& e : S().canvases) {
+        if (e.canvas->Notice) continue;
         if (!top || e.canvas->SortOrder > top->canvas->SortOrder ||
             (e.canvas->SortOrder == top->canvas->SortOrder && e.sequence > top->sequence))
             top = &e;
+    }
     return top ? top->canvas : nullptr;
 }
 

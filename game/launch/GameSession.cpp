@@ -43,10 +43,16 @@
 #include "game/level/SceneLoader.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/LocalizedUi.h"
+#include "game/save/LevelSaveCode.h"
 #include "game/save/SaveManager.h"
 #include "game/scenes/Level0Manager.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/TrackBuilder.h"
+#include "game/services/AchievementsManager.h"
+#include "game/services/Firebase.h"
+#include "game/services/LocalGameService.h"
+#include "game/services/RemoteConfigData.h"
+#include "game/services/SDKManager.h"
 #include "game/track/Path.h"
 
 namespace game {
@@ -141,14 +147,58 @@ int GameSession::DumpTracks(const LaunchOptions& options) {
     return 0;
 }
 
+namespace {
+
+// Read from the dump itself, so that showing them changes nothing.
+nlohmann::json AchievementsOf(const nlohmann::json& dump) {
+    auto counter = [&dump](const std::string& key) {
+        const nlohmann::json& entry = dump["cloud"].value(key, nlohmann::json::object());
+        return entry.value("refused", "").empty() ? entry.value("value", 0) : 0;
+    };
+    AchievementCounters counters{counter("passengerCollected"), counter("trainCrashed"),
+                                 counter("winStreak")};
+    for (int level = 0; level < SceneLoader::kLevelCount; ++level) {
+        int stars = counter(LevelSaveCode::GetSaveCodeForTimedMode(level));
+        counters.oneStarLevels += stars >= 1;
+        counters.twoStarLevels += stars >= 2;
+        counters.threeStarLevels += stars >= 3;
+    }
+    std::vector<std::string> unlocked;
+    const nlohmann::json& list =
+        dump["local"].value(LocalGameService::kAchievementsKey, nlohmann::json::object());
+    if (list.value("type", "") == "list<string>" && list["value"].is_array())
+        for (const nlohmann::json& id : list["value"])
+            if (id.is_string()) unlocked.push_back(id);
+    nlohmann::json achievements = nlohmann::json::array();
+    for (const AchievementProgress& p : AchievementsManager::Progress(counters, unlocked))
+        achievements.push_back({{"id", p.info->id},
+                                {"unlocked", p.unlocked},
+                                {"progress", p.current},
+                                {"target", p.target}});
+    return achievements;
+}
+
+}  // namespace
+
 int GameSession::DumpSave() {
     std::string error;
     std::optional<nlohmann::json> dump = SaveManager::Dump(error);
+    if (dump) (*dump)["achievements"] = AchievementsOf(*dump);
     // Keys are whatever the file holds: bytes that are not UTF-8 are replaced.
     if (!dump ||
         !engine::TextFile::WriteStandardOutput(
             dump->dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error))
         return Refuse("--dump-save: " + error);
+    return 0;
+}
+
+int GameSession::DumpRemote() {
+    SDKManager::InitializeFirebase();
+    RemoteConfigData::Init();
+    Firebase::WaitForFetch();
+    std::string error;
+    if (!engine::TextFile::WriteStandardOutput(RemoteConfigData::Dump().dump(2) + "\n", error))
+        return Refuse("--dump-remote: " + error);
     return 0;
 }
 
@@ -160,6 +210,7 @@ int GameSession::Run(const LaunchOptions& options) {
     if (!options.dataDir.empty() && !engine::DataFolder::Set(options.dataDir, error))
         return Refuse("--data-dir: " + error);
     if (options.dumpSave) return DumpSave();
+    if (options.dumpRemote) return DumpRemote();
     SceneTable::UseLevelFile(options.levelFile, options.levelFileSlot);
     if (!CheckStartScene(options)) return kExitRefused;
     // A picture that could not be kept is refused before the run, not after it.
@@ -202,8 +253,14 @@ int GameSession::Run(const LaunchOptions& options) {
     }
     if (!options.uiScreen.empty() && !ShowUiScreen(options.uiScreen, error))
         return Refuse("--ui-screen: " + error);
-    // Scripted runs go straight past the notice.
-    if (options.acceptPrivacy || options.headless) Level0Manager::AcceptForRun();
+    // Scripted runs go straight past the notice; only --accept-privacy consents, and
+    // only for this run.
+    if (options.acceptPrivacy) {
+        SDKManager::AcceptForRun();
+        Level0Manager::AcceptForRun();
+    } else if (options.headless) {
+        Level0Manager::SkipForRun();
+    }
     engine::SceneManager::LoadScene(options.startScene.value_or(SceneTable::kPreload));
 
     Screenshot screenshot{options.screenshotPath, options.screenshotAt, {}, false};

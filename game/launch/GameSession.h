@@ -26,7 +26,10 @@ public:
 private:
     // Prints every track of the level file with its sampled points.
     static int DumpTracks(const LaunchOptions& options);
+    // Every saved value, and the achievements with their progress.
     static int DumpSave();
+    // The remote values after the start-up's fetch (bounded), with their sources.
+    static int DumpRemote();
 };
 
 }  // namespace game

@@ -20,7 +20,14 @@
 #include "game/scenes/Initializer.h"
 #include "game/scenes/Level0Manager.h"
 #include "game/scenes/SceneTable.h"
+#include "game/services/AchievementSaver.h"
+#include "game/services/AchievementsManager.h"
+#include "game/services/Analytics.h"
+#include "game/services/Firebase.h"
+#include "game/services/LevelAnalytics.h"
+#include "game/services/RemoteConfigData.h"
 #include "game/services/SDKManager.h"
+#include "game/services/ServiceSettings.h"
 #include "game/track/PathNavigation.h"
 #include "game/ui/BackButton.h"
 
@@ -29,6 +36,13 @@ namespace game {
 // Highest layers first: the service finishes its uploads while the store is open.
 void GameStatics::Reset() {
     LocalizationManager::ResetForRun();
+    AchievementSaver::Reset();
+    AchievementsManager::Reset();
+    Analytics::Reset();
+    LevelAnalytics::Reset();
+    RemoteConfigData::Reset();
+    Firebase::Reset();
+    ServiceSettings::Reset();
     SDKManager::Reset();
     TimedModeLevelSave::Reset();
     EndlessModeLevelSave::Reset();

@@ -20,8 +20,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     bool version = false;
     app.add_flag("--version", version, "print the version and exit");
     app.add_flag("--headless", options.headless, "no window, no audio: fixed 1/60 s frames");
-    app.add_flag("--accept-privacy", options.acceptPrivacy,
-                 "answer the privacy notice with accept (headless runs do)");
+    app.add_flag(
+        "--accept-privacy", options.acceptPrivacy,
+        "consent to the privacy notice for this run only; nothing is stored (headless runs "
+        "go past it unanswered)");
     uint32_t seed = 0;
     CLI::Option* seedOption = app.add_option("--seed", seed, "seed of the random generator");
     double runSeconds = 0;
@@ -70,6 +72,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                    "not saved");
     app.add_flag("--dump-save", options.dumpSave,
                  "print every saved value (local and cloud) as JSON and exit");
+    app.add_flag("--dump-remote", options.dumpRemote,
+                 "print the remote values in use and where each came from, and exit");
     app.add_flag("--dump-tracks", options.dumpTracks,
                  "print the level's sampled tracks as JSON and exit");
     std::string mode;

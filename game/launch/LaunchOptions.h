@@ -28,6 +28,7 @@ struct LaunchOptions {
     std::optional<int> levelFileSlot;  // --level N with it: played and recorded as level N
     bool dumpTracks = false;
     bool dumpSave = false;
+    bool dumpRemote = false;
     std::optional<int> startScene;  // none: the preload scene
     std::string tracePath;
     std::string inputPath;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -49,6 +50,14 @@ public:
         if (!GetLocal(key, TypeName<T>(), stored)) return defaultValue;
         return stored.get<T>();
     }
+    // The stored value as it stands, unread, for callers that check it themselves;
+    // none when missing or of another type.
+    template <typename T>
+    static std::optional<nlohmann::json> LoadLocalJson(const std::string& key) {
+        nlohmann::json stored;
+        if (!GetLocal(key, TypeName<T>(), stored)) return std::nullopt;
+        return stored;
+    }
 
     static engine::Event<>& OnCloudSaveFileLoaded() { return onCloudSaveFileLoaded; }
 
@@ -69,12 +78,16 @@ private:
             return "int64";
         else if constexpr (std::is_same_v<T, double>)
             return "double";
+        else if constexpr (std::is_same_v<T, std::string>)
+            return "string";
         else if constexpr (std::is_same_v<T, GameMode>)
             return "GameMode";
         else if constexpr (std::is_same_v<T, SettingsSaveClass>)
             return "SettingsSaveClass";
         else if constexpr (std::is_same_v<T, std::map<int, int>>)
             return "map<int,int>";
+        else if constexpr (std::is_same_v<T, std::vector<std::string>>)
+            return "list<string>";
         else
             static_assert(!sizeof(T), "add the type's name here");
     }

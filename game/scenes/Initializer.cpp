@@ -7,12 +7,13 @@
 #include "game/save/GameModeSave.h"
 #include "game/save/SaveManager.h"
 #include "game/save/TimedModeLevelSave.h"
+#include "game/services/RemoteConfigData.h"
 #include "game/services/SDKManager.h"
 
 namespace game {
 
-// Sound switches, game mode, vibration, the store and its cloud relay, then the records that
-// read the store.
+// Sound switches, game mode, vibration, the store and its cloud relay, the records that
+// read the store, then the remote values (their fetch runs in the background).
 void Initializer::LoadBasicStuff() {
     if (basicStuffLoaded) return;
     SettingsSave::Init();
@@ -22,6 +23,8 @@ void Initializer::LoadBasicStuff() {
     EndlessModeLevelSave::Initialize();
     TimedModeLevelSave::Initialize();
     ReducedMotion::Initialize();
+    SDKManager::InitializeFirebase();
+    RemoteConfigData::Init();
     basicStuffLoaded = true;
 }
 

@@ -6,7 +6,7 @@ namespace game {
 
 // Loads the settings and the records once per run, before anything reads them. The
 // first scene of a run holds one; a run that starts elsewhere loads them the same way.
-// The desktop build has no outside services for it to start.
+// It also starts the remote values' fetch.
 class Initializer : public engine::Component {
 public:
     static bool BasicStuffLoaded() { return basicStuffLoaded; }

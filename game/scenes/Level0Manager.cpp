@@ -2,6 +2,7 @@
 
 #include "game/level/SceneLoader.h"
 #include "game/services/PrivacyPolicy.h"
+#include "game/services/SDKManager.h"
 
 namespace game {
 
@@ -10,12 +11,12 @@ void Level0Manager::Use(PrivacyPolicy& notice) {
 }
 
 void Level0Manager::Start() {
-    if (!policy) {
+    if (acceptForRun) SDKManager::AcceptForRun();
+    if (!policy || acceptForRun || skipForRun) {
         SceneLoader::LoadScene(SceneLoader::kMainMenuIndex);
         return;
     }
     policy->OnClosed.Subscribe(*this, [] { SceneLoader::LoadScene(SceneLoader::kMainMenuIndex); });
-    if (acceptForRun) policy->OnClickAccept();
 }
 
 }  // namespace game

@@ -11,15 +11,19 @@ class PrivacyPolicy;
 // goes on to the main menu.
 class Level0Manager : public engine::Component {
 public:
-    // Scripted and headless runs answer accept on the notice's first frame.
+    // A run told to accept (--accept-privacy) goes past the notice with consent for that
+    // run alone; other scripted runs go past it unanswered. Neither stores an answer: a
+    // tool's run never stands in for the player's own.
     static void AcceptForRun() { acceptForRun = true; }
-    static void Reset() { acceptForRun = false; }
+    static void SkipForRun() { skipForRun = true; }
+    static void Reset() { acceptForRun = skipForRun = false; }
 
     void Use(PrivacyPolicy& notice);
     void Start() override;
 
 private:
     static inline bool acceptForRun = false;
+    static inline bool skipForRun = false;
     engine::ObjectRef<PrivacyPolicy> policy;
 };
 

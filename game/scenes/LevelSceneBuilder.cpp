@@ -26,6 +26,7 @@
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/ScoreScreenBuilder.h"
 #include "game/scenes/TrackBuilder.h"
+#include "game/services/LevelAnalytics.h"
 #include "game/templates/RouteTemplates.h"
 #include "game/templates/StationTemplates.h"
 #include "game/templates/TrainTemplates.h"
@@ -72,6 +73,7 @@ void LevelSceneBuilder::Build(const LevelData& level, bool keepsRecords) {
         manager.AddComponent<TimedModeLevelSave>();
         manager.AddComponent<EndlessModeLevelSave>();
     }
+    manager.AddComponent<LevelAnalytics>();
 
     auto& stations = manager.AddComponent<StationSpawner>();
     stations.stationTemplate = &StationTemplates::StationOf();

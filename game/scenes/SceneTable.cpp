@@ -13,6 +13,14 @@
 #include "game/scenes/FlowSceneBuilder.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/TutorialSceneBuilder.h"
+#include "game/services/AchievementSaver.h"
+#include "game/services/AchievementsManager.h"
+#include "game/services/LevelCompletedAchievementWatcher.h"
+#include "game/services/PassengerCollectedAchievementWatcher.h"
+#include "game/services/PerfectWinStreakAchievementWatcher.h"
+#include "game/services/TrainCrashAchievementWatcher.h"
+#include "game/ui/AchievementToast.h"
+#include "game/ui/AchievementsScreen.h"
 
 namespace game {
 namespace {
@@ -39,6 +47,18 @@ std::string LevelName(int level) {
     return name;
 }
 
+// The first scene's watchers live for the run; the copies of later scenes remove
+// themselves, so a run may start in any scene.
+void AddAchievementWatchers() {
+    AchievementToast::Create();
+    engine::SceneObject& watchers = engine::SceneObject::Create("Achievements");
+    watchers.AddComponent<PassengerCollectedAchievementWatcher>();
+    watchers.AddComponent<TrainCrashAchievementWatcher>();
+    watchers.AddComponent<PerfectWinStreakAchievementWatcher>();
+    watchers.AddComponent<LevelCompletedAchievementWatcher>();
+    watchers.AddComponent<AchievementSaver>();
+}
+
 // Every scene has its language and font managers, made first so that they are awake
 // before anything that shows text, and the transitions that leave it.
 engine::SceneBuilder WithManagers(engine::SceneBuilder build) {
@@ -47,6 +67,7 @@ engine::SceneBuilder WithManagers(engine::SceneBuilder build) {
         managers.AddComponent<LocalizationManager>();
         managers.AddComponent<FontManager>();
         FlowSceneBuilder::AddTransitions();
+        AddAchievementWatchers();
         build(scene);
     };
 }
@@ -71,6 +92,8 @@ bool SceneTable::KeepsRecords(int sceneIndex) {
 }
 
 void SceneTable::RegisterAll() {
+    // The settings' achievements button asks the service; on the desktop this answers.
+    AchievementsManager::OnShowAchievements().Subscribe(&AchievementsScreen::Open);
     engine::SceneManager::Register(kPreload, "Preload", WithManagers([](engine::Scene&) {
                                        FlowSceneBuilder::BuildPreload();
                                    }));

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/MainThread.h"
 #include "engine/storage/TextFile.h"
+#include "game/save/SaveManager.h"
 
 namespace game {
 
@@ -45,6 +47,19 @@ void LocalGameService::SignOut() {
     if (!signedIn) return;
     signedIn = false;
     OnSignedInChanged.Raise(false);
+}
+
+void LocalGameService::UnlockAchievement(const std::string& id) {
+    if (!signedIn || AchievementUnlocked(id)) return;
+    auto unlocked = SaveManager::LoadLocal(kAchievementsKey, std::vector<std::string>{});
+    unlocked.push_back(id);
+    SaveManager::SaveLocal(kAchievementsKey, unlocked);
+    OnAchievementUnlocked.Raise(id);
+}
+
+bool LocalGameService::AchievementUnlocked(const std::string& id) const {
+    auto unlocked = SaveManager::LoadLocal(kAchievementsKey, std::vector<std::string>{});
+    return std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end();
 }
 
 void LocalGameService::LoadCloud() {

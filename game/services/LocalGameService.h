@@ -25,6 +25,10 @@ public:
     bool SignedIn() const override { return signedIn; }
     void LoadCloud() override;
     void Upload(CloudValues values) override;
+    // Kept in the local store: the desktop has no achievements server.
+    void UnlockAchievement(const std::string& id) override;
+    bool AchievementUnlocked(const std::string& id) const override;
+    static constexpr const char* kAchievementsKey = "achievementsUnlocked";
     // Raises OnNewCloudValues if the file changed since this service last read or wrote it.
     void CheckForNewValues();
 

@@ -3,6 +3,8 @@
 #include "engine/platform/DataFolder.h"
 #include "game/core/GameDebug.h"
 #include "game/save/SaveManager.h"
+#include "game/services/Analytics.h"
+#include "game/services/Firebase.h"
 #include "game/services/LocalGameService.h"
 
 namespace game {
@@ -15,12 +17,28 @@ void SDKManager::PrivacyPolicyOptIn() {
     SaveManager::SaveLocal(kPrivacyAnswerKey, true);
 }
 
+// Declining, or withdrawing later, also drops what was waiting to go up.
 void SDKManager::PrivacyPolicyOptOut() {
     SaveManager::SaveLocal(kPrivacyAnswerKey, false);
+    acceptedForRun = false;
+    Analytics::DropQueue();
+}
+
+void SDKManager::SetDataCollectionAllowed(bool allowed) {
+    if (allowed)
+        PrivacyPolicyOptIn();
+    else
+        PrivacyPolicyOptOut();
+}
+
+void SDKManager::InitializeFirebase() {
+    if (firebaseInitialized) return;
+    Firebase::Init();
+    firebaseInitialized = true;
 }
 
 bool SDKManager::DataCollectionAllowed() {
-    return SaveManager::LoadLocal(kPrivacyAnswerKey, false);
+    return acceptedForRun || SaveManager::LoadLocal(kPrivacyAnswerKey, false);
 }
 
 void SDKManager::InitializeGameService(bool autoSignIn) {
@@ -50,6 +68,8 @@ void SDKManager::Reset() {
     if (service) SaveManager::UseCloud(nullptr);
     service.reset();
     cloudFolder.clear();
+    firebaseInitialized = false;
+    acceptedForRun = false;
     onSignedInStatusChange.Clear();
     onCloudSaveFileLoaded.Clear();
 }

@@ -25,6 +25,20 @@ public:
     static void PrivacyPolicyOptOut();
     // Without an accept nothing is collected (analytics stays off).
     static bool DataCollectionAllowed();
+    // The settings screen's switch: the same answer, given or withdrawn later.
+    static void SetDataCollectionAllowed(bool allowed);
+    // Consent for this run only, not stored (--accept-privacy); a withdrawal ends it.
+    static void AcceptForRun() { acceptedForRun = true; }
+
+    // The remote values' service; once per run.
+    static void InitializeFirebase();
+    static bool FirebaseInitialized() { return firebaseInitialized; }
+    // The phone's social and attribution services have no desktop counterpart: they
+    // never start, and their switches stay off.
+    static void InitializeSocialSdk() {}
+    static void InitializeAttributionSdk() {}
+    static bool SocialSdkInitialized() { return false; }
+    static bool AttributionSdkInitialized() { return false; }
 
     static engine::Event<bool>& OnSignedInStatusChange() { return onSignedInStatusChange; }
     static engine::Event<>& OnCloudSaveFileLoaded() { return onCloudSaveFileLoaded; }
@@ -34,6 +48,8 @@ public:
 private:
     static inline std::unique_ptr<GameService> service;
     static inline std::filesystem::path cloudFolder;
+    static inline bool firebaseInitialized = false;
+    static inline bool acceptedForRun = false;
     static inline engine::Event<bool> onSignedInStatusChange;
     static inline engine::Event<> onCloudSaveFileLoaded;
 };

@@ -1,5 +1,5 @@
 // The test binary never opens a real window or sound device, and never touches the
-// player's own saves: each run gets a data folder of its own.
+// player's own saves or service settings: each run gets folders of its own.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     fs::path data = fs::temp_directory_path() / ("tramvale-tests-" + std::to_string(::getpid()));
     setenv("XDG_DATA_HOME", data.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (data / "config").c_str(), 1);
     engine::DataFolder::SetAppName(game::GameSession::kAppName);
     ::testing::InitGoogleTest(&argc, argv);
     int status = RUN_ALL_TESTS();
