@@ -13,7 +13,10 @@
 #include "engine/app/HeadlessHost.h"
 #include "engine/app/OffscreenTarget.h"
 #include "engine/app/WindowedHost.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/input/InputScript.h"
+#include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/ProcessMemory.h"
 #include "engine/random/Random.h"
@@ -27,6 +30,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiLayoutFile.h"
 #include "engine/ui/UiSystem.h"
+#include "game/audio/PlayOnClick.h"
 #include "game/core/GameLayers.h"
 #include "game/core/SaveLogsToFile.h"
 #include "game/launch/GameStatics.h"
@@ -111,6 +115,7 @@ bool ShowUiScreen(const std::string& name, std::string& error) {
     if (!animations) return false;
     engine::Canvas& canvas = engine::UiBuilder::Build(*layout, *animations);
     LocalizedUi::Attach(canvas);
+    PlayOnClick::AddToEveryButton(canvas.Object());
     engine::SceneManager::DontDestroyOnLoad(canvas.Object());
     return true;
 }
@@ -225,6 +230,11 @@ int GameSession::Run(const LaunchOptions& options) {
         engine::WindowedHost host(engine, settings);
         // A window that cannot open is no bad request.
         if (!host.Open(error)) return Refuse(error, 1);
+        // Without a sound device the game plays on, silent.
+        if (auto mixer = engine::MixerAudioBackend::Open(error))
+            engine::Audio::UseBackend(std::move(mixer));
+        else
+            engine::Log::Warning(error);
         host.Run(StopCondition(options), [&screenshot] {
             if (screenshot.Due()) screenshot.Take();
         });

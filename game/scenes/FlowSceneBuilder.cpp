@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiLayoutFile.h"
+#include "game/audio/PlayOnClick.h"
 #include "game/core/GameDebug.h"
 #include "game/level/LevelTransition.h"
 #include "game/level/QuickLevelTransition.h"
@@ -15,6 +16,7 @@
 #include "game/scenes/Level0Manager.h"
 #include "game/scenes/LevelListPlaceholder.h"
 #include "game/scenes/LogoScreen.h"
+#include "game/scenes/SoundSceneBuilder.h"
 #include "game/services/PrivacyPolicy.h"
 
 namespace game {
@@ -32,6 +34,7 @@ engine::Canvas* FlowSceneBuilder::BuildScreen(const std::string& name,
     }
     engine::Canvas& canvas = engine::UiBuilder::Build(*layout, *animations, parent);
     LocalizedUi::Attach(canvas);
+    PlayOnClick::AddToEveryButton(canvas.Object());
     return &canvas;
 }
 
@@ -51,6 +54,7 @@ void FlowSceneBuilder::BuildLogo() {
 }
 
 void FlowSceneBuilder::BuildLevelList() {
+    SoundSceneBuilder::AddMenuMusic();
     if (engine::Canvas* screen = BuildScreen("level_list"))
         screen->Object().AddComponent<LevelListPlaceholder>().Use(*screen);
 }

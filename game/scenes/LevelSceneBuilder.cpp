@@ -24,6 +24,7 @@
 #include "game/routes/InputManager.h"
 #include "game/save/TimedModeLevelSave.h"
 #include "game/scenes/ScoreScreenBuilder.h"
+#include "game/scenes/SoundSceneBuilder.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/templates/RouteTemplates.h"
 #include "game/templates/StationTemplates.h"
@@ -107,6 +108,7 @@ void LevelSceneBuilder::Build(const LevelData& level, bool keepsRecords) {
         group.EndlessModeCarriageCount = train.endlessCarriages;
         spawner.spawnList.push_back(group);
     }
+    SoundSceneBuilder::AddLevelSounds(manager, level);
     BuildHud();
     ScoreScreenBuilder::Build();
 }
