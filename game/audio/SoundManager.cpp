@@ -8,6 +8,7 @@
 #include "game/audio/MusicPlayer.h"
 #include "game/audio/SoundRegistry.h"
 #include "game/audio/TrainMovingSound.h"
+#include "game/audio/VehicleSounds.h"
 #include "game/core/DeferredFunctions.h"
 
 namespace game {
@@ -113,6 +114,7 @@ void SoundManager::Reset() {
     SoundRegistry::Reset();
     MusicPlayer::SetPlaying(false);
     TrainMovingSound::ResetShared();
+    VehicleSounds::ResetShared();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/audio/VehicleSounds.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/LevelState.h"
 #include "game/core/WaitForClassExtension.h"
@@ -51,7 +52,9 @@ const engine::AudioClip* VehicleSounds::Pick(const std::vector<const engine::Aud
 }
 
 void VehicleSounds::CrashSound() {
-    if (!Crash.empty()) SoundManager::PlaySound(Pick(Crash));
+    if (Crash.empty() || lastCrashFrame == engine::Time::FrameCount()) return;
+    lastCrashFrame = engine::Time::FrameCount();
+    SoundManager::PlaySound(Pick(Crash));
 }
 
 void VehicleSounds::Warning() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -16,7 +17,7 @@ class Vehicle;
 
 // A vehicle's start, stop, crash and warning sounds. Start, stop and warnings sound
 // only inside the field (between its start and end points) and go quiet when the
-// level is over; a warning at most once a second.
+// level is over; a warning at most once a second; one crash sound per crash.
 class VehicleSounds : public engine::Component {
 public:
     static constexpr float kCautionTimerDuration = 1;
@@ -28,6 +29,7 @@ public:
     float Volume = 1;
 
     bool WithinEndPointLimit() const { return withinEndPointLimit; }
+    static void ResetShared() { lastCrashFrame = -1; }
 
     void Start() override;
 
@@ -43,6 +45,8 @@ private:
     bool withinEndPointLimit = false;
     // Its own draws: a sound never moves the game's shared generator, so replays hold.
     std::minstd_rand picks;
+    // Both vehicles of a crash die at once: one bang, not two.
+    static inline int64_t lastCrashFrame = -1;
 };
 
 }  // namespace game
