@@ -107,7 +107,7 @@ int Audio::StartVoice(ObjectId source, const AudioClip& clip, bool main, bool lo
         std::find_if(s.voices.begin(), s.voices.end(), [](const Voice& v) { return !v.Busy(); });
     if (free == s.voices.end()) return -1;  // a full mixer drops the newcomer
     int voice = static_cast<int>(free - s.voices.begin());
-    *free = {source, &clip, main, loop, false, scale};
+    *free = {source, &clip, main, loop, false, scale, Time::FrameCount()};
     s.backend->Start(voice, clip, loop, gain * scale);
     Record(main ? SoundEvent::Kind::Play : SoundEvent::Kind::OneShot, source, &clip, gain * scale);
     return voice;

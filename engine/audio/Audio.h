@@ -28,7 +28,8 @@ public:
         bool Main = false;  // the source's own clip, not a one-shot over it
         bool Loop = false;
         bool Paused = false;
-        float Scale = 1;  // a one-shot's volume relative to its source
+        float Scale = 1;    // a one-shot's volume relative to its source
+        int64_t Frame = 0;  // when it started
         bool Busy() const { return Clip != nullptr; }
     };
 

@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -37,6 +38,13 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
+    // The same clip twice in one frame would add up in phase, twice as loud: once is enough.
+    for (int v = 0; v < Audio::kVoiceCount; ++v) {
+        const Audio::Voice& voice = Audio::VoiceAt(v);
+        if (voice.Source == Id() && voice.Clip == &clip && !voice.Main &&
+            voice.Frame == Time::FrameCount())
+            return;
+    }
     if (Sounding())
         Audio::StartVoice(Id(), clip, false, false, volume, std::clamp(volumeScale, 0.0f, 1.0f));
 }

@@ -21,6 +21,7 @@ public:
 
     // The clip from its start (again, when it plays).
     void Play();
+    // Once per frame and clip: a second start in the same frame is dropped.
     void PlayOneShot(const AudioClip& clip, float volumeScale = 1);
     // Its own clip and every one-shot.
     void Stop();

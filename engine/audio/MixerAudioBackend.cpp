@@ -12,6 +12,10 @@ namespace engine {
 
 namespace {
 
+// Voices add up: room for the music, the running noise and two effects at their peaks
+// together, so the mix never clips.
+constexpr float kHeadroom = 0.6f;
+
 int MixerVolume(float gain) {
     return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
 }
@@ -91,7 +95,7 @@ bool MixerAudioBackend::Busy(int voice) {
 }
 
 void MixerAudioBackend::SetMasterVolume(float volume) {
-    Mix_MasterVolume(MixerVolume(volume));
+    Mix_MasterVolume(MixerVolume(volume * kHeadroom));
 }
 
 }  // namespace engine

@@ -87,14 +87,21 @@ TEST_F(AudioTest, StoppingDisablingOrDestroyingASourceSilencesAllItPlays) {
     }
 }
 
-TEST_F(AudioTest, ADisabledSourcePlaysNothingAndAFullMixerDropsTheNewcomer) {
+TEST_F(AudioTest, ADisabledSourceOrASecondStartInAFramePlaysNothingAndAFullMixerDropsTheNewcomer) {
     engine::AudioSource& off = Source();
     off.SetEnabled(false);
     off.PlayOneShot(*Audio::Clip("star"));
     EXPECT_EQ(Voices("star"), 0);
     engine::AudioSource& source = Source();
-    for (int i = 0; i < Audio::kVoiceCount + 3; ++i) source.PlayOneShot(*Audio::Clip("star"));
-    EXPECT_EQ(Voices("star"), Audio::kVoiceCount);
+    const engine::AudioClip& countdown = *Audio::Clip("timer_countdown");  // 5 s
+    source.PlayOneShot(countdown);
+    source.PlayOneShot(countdown);
+    EXPECT_EQ(Voices("timer_countdown"), 1) << "twice in one frame is once";
+    for (int i = 1; i < Audio::kVoiceCount + 3; ++i) {
+        Frame();
+        source.PlayOneShot(countdown);
+    }
+    EXPECT_EQ(Voices("timer_countdown"), Audio::kVoiceCount);
     EXPECT_EQ(Audio::History().size(), static_cast<size_t>(Audio::kVoiceCount));
 }
 

@@ -44,6 +44,7 @@ protected:
 TEST_F(SoundTest, TheSameEffectTwiceIsOneEntryWhoseOneShotsOverlap) {
     Scene(1);
     int first = SoundManager::PlaySound(Clip("star"));
+    Frame();
     int second = SoundManager::PlaySound(Clip("star"), 0.5f);
     EXPECT_NE(first, -1);
     EXPECT_EQ(first, second);
