@@ -7,10 +7,10 @@
 
 #include "bench/AllocationCounter.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/Audio.h"
 #include "engine/anim/AnimatorFile.h"
 #include "engine/app/Engine.h"
 #include "engine/app/OffscreenTarget.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer2D.h"
