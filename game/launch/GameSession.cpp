@@ -30,7 +30,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiLayoutFile.h"
 #include "engine/ui/UiSystem.h"
-#include "game/audio/PlayOnClick.h"
+#include "game/audio/UiSounds.h"
 #include "game/core/GameLayers.h"
 #include "game/core/SaveLogsToFile.h"
 #include "game/launch/GameStatics.h"
@@ -115,7 +115,7 @@ bool ShowUiScreen(const std::string& name, std::string& error) {
     if (!animations) return false;
     engine::Canvas& canvas = engine::UiBuilder::Build(*layout, *animations);
     LocalizedUi::Attach(canvas);
-    PlayOnClick::AddToEveryButton(canvas.Object());
+    UiSounds::Attach(canvas.Object());
     engine::SceneManager::DontDestroyOnLoad(canvas.Object());
     return true;
 }

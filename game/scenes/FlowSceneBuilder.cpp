@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiLayoutFile.h"
-#include "game/audio/PlayOnClick.h"
+#include "game/audio/UiSounds.h"
 #include "game/core/GameDebug.h"
 #include "game/level/LevelTransition.h"
 #include "game/level/QuickLevelTransition.h"
@@ -34,7 +34,7 @@ engine::Canvas* FlowSceneBuilder::BuildScreen(const std::string& name,
     }
     engine::Canvas& canvas = engine::UiBuilder::Build(*layout, *animations, parent);
     LocalizedUi::Attach(canvas);
-    PlayOnClick::AddToEveryButton(canvas.Object());
+    UiSounds::Attach(canvas.Object());
     return &canvas;
 }
 

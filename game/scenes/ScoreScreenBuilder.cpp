@@ -15,8 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiLayoutFile.h"
-#include "game/audio/PlayOnClick.h"
 #include "game/audio/PlayOnEnable.h"
+#include "game/audio/UiSounds.h"
 #include "game/effects/BackgroundPanel.h"
 #include "game/localization/LocalizedText.h"
 #include "game/localization/LocalizedUi.h"
@@ -52,7 +52,7 @@ void ScoreScreenBuilder::Build() {
     engine::SceneObject& driver = engine::SceneObject::Create("Score Screen");
     engine::Canvas& canvas = engine::UiBuilder::Build(*layout, *animations, &driver);
     LocalizedUi::Attach(canvas);
-    PlayOnClick::AddToEveryButton(canvas.Object());
+    UiSounds::Attach(canvas.Object());
     // Hidden from the start, so it never sees the level's first press nor shows in its
     // first frame.
     canvas.Object().SetActive(false);

@@ -6,9 +6,12 @@
 #include <unistd.h>
 #include <filesystem>
 
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/audio/SettingsSave.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/SoundRegistry.h"
@@ -21,6 +24,7 @@
 #include "game/level/TimedModeLevelTimer.h"
 #include "game/level/TimedModeProgressManager.h"
 #include "game/level/TrainSpawner.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SettingsSaveClass.h"
 #include "game/scenes/LevelSceneBuilder.h"
@@ -229,6 +233,27 @@ TEST_F(SoundScenarioTest, ALevelEndingInItsLastSecondsCutsTheCountdownOff) {
     Frame();
     EXPECT_EQ(Voices("timer_countdown"), 0);
     EXPECT_EQ(OneShots("timer_half"), 1);
+}
+
+TEST_F(SoundScenarioTest, AButtonOfTheLevelListClicksAndItsMusicCrossFadesIntoTheLevel) {
+    std::string error;
+    ASSERT_TRUE(game::LocalizationManager::LoadTable(error)) << error;
+    engine::SceneManager::LoadScene(2);  // the level list
+    Seconds(1);
+    ASSERT_EQ(Voices("music_menu"), 1);
+    engine::UiSystem::Refresh();
+    engine::RectTransform* button = engine::UiSystem::Find("level_button_2");
+    ASSERT_NE(button, nullptr);
+    const engine::UiRect& r = button->PixelRect();
+    engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    engine::Input::Push(engine::Input::Kind::Down, centre);
+    Frame();
+    engine::Input::Push(engine::Input::Kind::Up, centre);
+    Frame();
+    EXPECT_EQ(OneShots("button_click"), 1);
+    for (int i = 0; i < 60 * 10 && Voices("music_menu") > 0; ++i) Frame();
+    EXPECT_EQ(engine::SceneManager::ActiveScene().Name(), "Level02");
+    EXPECT_EQ(Voices("music_level_2"), 1) << "the level's music took over";
 }
 
 }  // namespace
