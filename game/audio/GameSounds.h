@@ -19,6 +19,8 @@ public:
     const engine::AudioClip* Clip;
     // A music entry that survives a scene change while it plays.
     bool Persist = false;
+    // Counts the fades asked of it: a later fade replaces the one running.
+    int Fades = 0;
 
     GameSounds(const engine::AudioClip& clip, GameSoundType type, float volume = 1,
                bool toLoop = false, bool toPersist = false);

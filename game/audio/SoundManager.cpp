@@ -44,11 +44,18 @@ void SoundManager::FadeInBackgroundMusic(float fadeInOutDuration, const engine::
 
 bool SoundManager::FadeMusic(float toVolume, float duration, bool destroy) {
     int id = backgroundMusicId;
-    if (!SoundRegistry::Instance().GetGameSound(id, GameSoundType::Music)) return false;
+    GameSounds* entry = SoundRegistry::Instance().GetGameSound(id, GameSoundType::Music);
+    if (!entry) return false;
     toVolume = std::clamp(toVolume, 0.0f, 1.0f);
-    auto land = [id, toVolume, destroy] {
+    // Back to a clip still fading out: its fade-in takes over, the fade-out never stops it.
+    int fade = ++entry->Fades;
+    auto current = [id, fade]() -> GameSounds* {
         GameSounds* sound = SoundRegistry::Instance().GetGameSound(id, GameSoundType::Music);
-        if (!sound) return;  // dropped with a scene
+        return sound && sound->Fades == fade ? sound : nullptr;  // none: dropped or replaced
+    };
+    auto land = [current, toVolume, destroy] {
+        GameSounds* sound = current();
+        if (!sound) return;
         sound->SetVolume(toVolume);
         if (destroy) sound->Stop();
     };
@@ -59,8 +66,8 @@ bool SoundManager::FadeMusic(float toVolume, float duration, bool destroy) {
     // Each step moves from where the volume is, so it falls fast at first and lands on
     // the target at `duration`.
     DeferredFunctions::WaitWhile(
-        [id, toVolume, duration, t = 0.0f]() mutable {
-            GameSounds* sound = SoundRegistry::Instance().GetGameSound(id, GameSoundType::Music);
+        [current, toVolume, duration, t = 0.0f]() mutable {
+            GameSounds* sound = current();
             if (!sound) return false;
             t = std::min(1.0f, t + engine::Time::DeltaTime() / duration);
             sound->SetVolume(std::lerp(sound->Volume(), toVolume, t));

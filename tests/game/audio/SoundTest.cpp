@@ -205,4 +205,18 @@ TEST_F(SoundTest, MusicPlayersRunTheSameClipOnAndCrossFadeAnother) {
     EXPECT_EQ(Voices("music_level_1"), 0);
 }
 
+TEST_F(SoundTest, GoingBackToAMusicStillFadingOutBringsItBackForGood) {
+    Scene(1);
+    SoundManager::PlayBackgroundMusic(Clip("music_menu"));
+    SoundManager::FadeInBackgroundMusic(3, Clip("music_level_1"));
+    Frames(60);
+    SoundManager::FadeInBackgroundMusic(3, Clip("music_menu"));
+    Frames(60 * 4);
+    EXPECT_EQ(Voices("music_menu"), 1) << "its old fade-out must not stop it";
+    EXPECT_EQ(Voices("music_level_1"), 0);
+    const engine::AudioClip* current = nullptr;
+    SoundManager::GetCurrentBackgroundMusic(current);
+    EXPECT_EQ(current, Clip("music_menu"));
+}
+
 }  // namespace
