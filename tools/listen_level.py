@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Plays level 1 with its stored solution in a real window (under xvfb-run when there
-is no display) with SDL's disk audio driver, and reads the mixed sound it wrote: how
-loud the music runs, how much louder each boarding is, and the peak, which must stay
-below full scale. Usage: tools/listen_level.py [BUILD_DIR]
+"""Plays level 1 with its stored solution (seed 1, as headless runs) in a real window
+(under xvfb-run when there is no display) with SDL's disk audio driver, and reads the
+mixed sound it wrote: how loud the music runs, how much louder each boarding is, and
+the peak, which must stay below full scale. Usage: tools/listen_level.py [BUILD_DIR]
 """
 
 import array
@@ -28,7 +28,7 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         raw, trace = Path(tmp) / "mix.raw", Path(tmp) / "trace.jsonl"
         command = [str(build / "tramvale"), "--level", "1", "--input",
-                   str(root / "tests/solutions/level01.jsonl"), "--run-seconds", "36",
+                   str(root / "tests/solutions/level01.jsonl"), "--run-seconds", "36", "--seed", "1",
                    "--data-dir", str(Path(tmp) / "data"), "--trace", str(trace)]
         if not os.environ.get("DISPLAY") and shutil.which("xvfb-run"):
             command = ["xvfb-run", "-a"] + command

@@ -50,9 +50,28 @@ void UnloadAll() {
 }  // namespace
 
 void Audio::UseBackend(std::unique_ptr<AudioBackend> backend) {
-    UnloadAll();
-    S().backend = std::move(backend);
-    S().backend->SetMasterVolume(S().masterVolume);
+    State& s = S();
+    for (int v = 0; v < kVoiceCount; ++v)
+        if (s.voices[v].Busy()) s.backend->Stop(v);
+    for (auto& [name, clip] : s.clips) {
+        if (!clip) continue;
+        s.backend->Unload(*clip);
+        std::string error;
+        // A clip the new backend cannot read plays silence where it is held.
+        if (!backend->Load(AssetFolder::Path() / "sound" / (name + ".wav"), *clip, error)) {
+            Log::Error(error);
+            *clip = {name, 0, nullptr};
+        }
+    }
+    s.backend = std::move(backend);
+    s.backend->SetMasterVolume(s.masterVolume);
+    for (int v = 0; v < kVoiceCount; ++v) {
+        Voice& voice = s.voices[v];
+        if (voice.Busy() && voice.Clip->Length > 0)
+            s.backend->Start(v, *voice.Clip, voice.Loop, voice.Gain * voice.Scale);
+        else
+            voice = {};
+    }
 }
 
 const AudioClip* Audio::Clip(std::string_view name) {
@@ -107,7 +126,7 @@ int Audio::StartVoice(ObjectId source, const AudioClip& clip, bool main, bool lo
         std::find_if(s.voices.begin(), s.voices.end(), [](const Voice& v) { return !v.Busy(); });
     if (free == s.voices.end()) return -1;  // a full mixer drops the newcomer
     int voice = static_cast<int>(free - s.voices.begin());
-    *free = {source, &clip, main, loop, false, scale, Time::FrameCount()};
+    *free = {source, &clip, main, loop, false, scale, Time::FrameCount(), gain};
     s.backend->Start(voice, clip, loop, gain * scale);
     Record(main ? SoundEvent::Kind::Play : SoundEvent::Kind::OneShot, source, &clip, gain * scale);
     return voice;
@@ -128,6 +147,7 @@ void Audio::PauseVoice(int voice, bool paused) {
 }
 
 void Audio::SetVoiceGain(int voice, float gain) {
+    S().voices[voice].Gain = gain;
     S().backend->SetGain(voice, gain * S().voices[voice].Scale);
 }
 

@@ -30,9 +30,12 @@ public:
         bool Paused = false;
         float Scale = 1;    // a one-shot's volume relative to its source
         int64_t Frame = 0;  // when it started
+        float Gain = 1;     // its source's volume
         bool Busy() const { return Clip != nullptr; }
     };
 
+    // Clips loaded so far are loaded again in place (what holds them keeps them), and
+    // what plays starts again on the new backend.
     static void UseBackend(std::unique_ptr<AudioBackend> backend);
     // assets/sound/NAME.wav, loaded on first use; none (with the error logged) when it
     // cannot be read.

@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
@@ -113,6 +114,25 @@ TEST_F(AudioTest, TheMasterVolumeIsClampedAndAnEngineStartsAtFull) {
     RestartEngine();
     EXPECT_EQ(Audio::MasterVolume(), 1);
     EXPECT_TRUE(Audio::History().empty());
+}
+
+// A window opens its sound device after the first frame: what plays by then carries on.
+TEST_F(AudioTest, ANewBackendKeepsTheClipsWhereTheyAreHeldAndWhatLoops) {
+    const engine::AudioClip* music = Audio::Clip("music_menu");
+    engine::AudioSource& source = Source();
+    source.Clip = music;
+    source.SetLoop(true);
+    source.SetVolume(0.5f);
+    Frame();
+    source.Play();
+    Audio::UseBackend(std::make_unique<engine::NullAudioBackend>());
+    EXPECT_EQ(Audio::Clip("music_menu"), music);
+    EXPECT_GT(music->Length, 10);
+    EXPECT_TRUE(source.IsPlaying());
+    Frames(60 * 15);
+    EXPECT_TRUE(source.IsPlaying()) << "still looping on the new backend";
+    source.SetVolume(0.25f);
+    EXPECT_FLOAT_EQ(Audio::VoiceAt(0).Gain, 0.25f);
 }
 
 }  // namespace
