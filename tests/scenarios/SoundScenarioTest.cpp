@@ -9,9 +9,12 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/audio/PathConnectorSnapSound.h"
 #include "game/audio/SettingsSave.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/SoundRegistry.h"
@@ -25,6 +28,8 @@
 #include "game/level/TimedModeProgressManager.h"
 #include "game/level/TrainSpawner.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/routes/PathConnector.h"
+#include "game/routes/VehiclePathConnectorHandler.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SettingsSaveClass.h"
 #include "game/scenes/LevelSceneBuilder.h"
@@ -254,6 +259,38 @@ TEST_F(SoundScenarioTest, AButtonOfTheLevelListClicksAndItsMusicCrossFadesIntoTh
     for (int i = 0; i < 60 * 10 && Voices("music_menu") > 0; ++i) Frame();
     EXPECT_EQ(engine::SceneManager::ActiveScene().Name(), "Level02");
     EXPECT_EQ(Voices("music_level_2"), 1) << "the level's music took over";
+}
+
+TEST_F(SoundScenarioTest, ASnapSoundsOncePerTrackAndAConnectorTakenAgainForgetsItsTrack) {
+    Play(testing_support::ThreeTracks(0));
+    Seconds(3);
+    game::Train& train = *Trains().front();  // on track A, below B
+    game::PathConnector* connector = nullptr;
+    train.Object()
+        .GetComponent<game::VehiclePathConnectorHandler>()
+        ->OnPathConnectorSpawn.Subscribe([&](game::PathConnector* c) { connector = c; });
+    auto pointer = [](engine::Input::Kind kind, engine::Vec2 world) {
+        engine::Input::Push(
+            kind, engine::Camera::Main()->WorldToScreen(world, engine::RenderSystem::ViewSize()));
+    };
+    engine::Vec2 front = train.FrontPosition();
+    engine::Vec2 onB{front.x + 3, 0};
+    pointer(engine::Input::Kind::Down, front);
+    Frame();
+    pointer(engine::Input::Kind::Move, front + (onB - front).Normalized() * 1.2f);
+    Frame();
+    pointer(engine::Input::Kind::Move, onB);
+    Frames(15);
+    ASSERT_NE(connector, nullptr);
+    ASSERT_NE(connector->SnappedPath(), nullptr) << "track B under the finger";
+    EXPECT_EQ(OneShots("route_snap"), 1);
+    Frames(15);
+    EXPECT_EQ(OneShots("route_snap"), 1) << "held on the same track: no second snap";
+    auto* snap = connector->Object().GetComponent<game::PathConnectorSnapSound>();
+    snap->SetEnabled(false);  // what a pool does to a connector it hands out again
+    snap->SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(OneShots("route_snap"), 2) << "taken again, it snaps afresh";
 }
 
 }  // namespace
