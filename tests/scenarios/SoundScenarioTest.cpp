@@ -149,6 +149,9 @@ TEST_F(SoundScenarioTest, TheRunningNoiseFollowsMovingTrainsPausesAndDestruction
          1, 1},
         {"the last one stops", [](auto& t) { t[2]->StopMoving(); }, 0, 0},
         {"it goes again", [](auto& t) { t[2]->StartMoving(); }, 1, 1},
+        // The destroyed train's handlers are bound to it: they are not called.
+        {"pause with one gone", [](auto&) { game::GamePauseManager::SetGamePaused(true); }, 0, 0},
+        {"resume with one gone", [](auto&) { game::GamePauseManager::SetGamePaused(false); }, 1, 1},
     };
     for (const Step& s : steps) {
         s.act(trains);
