@@ -44,7 +44,10 @@ def main():
     frame = lambda t: int(t * RATE) * CHANNELS
     window = frame(0.05)
     levels = [rms(mix[i:i + window]) for i in range(frame(1), len(mix) - window, window)]
-    bursts = [rms(mix[frame(t):frame(t) + window]) for t in starts]
+    # The device opens after the first frame is shown, so the file starts a little after
+    # game time 0: each boarding is the loudest window in the second before its time.
+    bursts = [max(rms(mix[i:i + window]) for i in range(max(0, frame(t - 1)), frame(t), window))
+              for t in starts]
     print(json.dumps({
         "seconds": round(len(mix) / CHANNELS / RATE, 1),
         "music_rms_median": round(statistics.median(levels)),

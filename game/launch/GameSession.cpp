@@ -230,13 +230,19 @@ int GameSession::Run(const LaunchOptions& options) {
         engine::WindowedHost host(engine, settings);
         // A window that cannot open is no bad request.
         if (!host.Open(error)) return Refuse(error, 1);
-        // Without a sound device the game plays on, silent.
-        if (auto mixer = engine::MixerAudioBackend::Open(error))
-            engine::Audio::UseBackend(std::move(mixer));
-        else
-            engine::Log::Warning(error);
-        host.Run(StopCondition(options), [&screenshot] {
+        // The sound device opens once the first frame is on the screen, so start-up
+        // never waits for it (what plays by then starts again on it); without one the
+        // game plays on, silent.
+        bool audioOpened = false;
+        host.Run(StopCondition(options), [&screenshot, &host, &audioOpened] {
             if (screenshot.Due()) screenshot.Take();
+            if (audioOpened || !host.FirstPresented()) return;
+            audioOpened = true;
+            std::string audioError;
+            if (auto mixer = engine::MixerAudioBackend::Open(audioError))
+                engine::Audio::UseBackend(std::move(mixer));
+            else
+                engine::Log::Warning(audioError);
         });
         firstPresented = host.FirstPresented();
     }
