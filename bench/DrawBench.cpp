@@ -10,6 +10,7 @@
 #include "engine/anim/AnimatorFile.h"
 #include "engine/app/Engine.h"
 #include "engine/app/OffscreenTarget.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer2D.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiLayoutFile.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/GameLayers.h"
 #include "game/level/SceneLoader.h"
 #include "game/scenes/SceneTable.h"
@@ -91,12 +93,31 @@ public:
     engine::TextLayout layout;
 };
 
-enum class Extra { None, Control, TimerLabel };
+// Effects over the level's own music and running noise: a one-shot every few frames
+// and the switch flipped now and then, as a busy player hears them.
+class Sounds : public engine::Component {
+public:
+    void Update() override {
+        if (++frame % 10 == 0) game::SoundManager::PlaySound(star);
+        if (frame % 25 == 0) game::SoundManager::PlaySound(click, 0.5f);
+        if (frame % 120 == 0) game::SoundManager::ToggleSoundVolume();
+    }
+    const engine::AudioClip* star = engine::Audio::Clip("star");
+    const engine::AudioClip* click = engine::Audio::Clip("button_click");
+    int frame = 0;
+};
+
+enum class Extra { None, Control, TimerLabel, Sounds };
 
 // Whole frames, drawing included: allocations by our code, and by everyone.
 void SteadyFrames(benchmark::State& state, const std::string& figure, Extra extra) {
     LevelOne level;
     if (extra == Extra::Control) engine::SceneObject::Create("Control").AddComponent<Allocating>();
+    if (extra == Extra::Sounds) {
+        engine::SceneObject::Create("Sounds").AddComponent<Sounds>();
+        // Every entry made once.
+        for (int i = 0; i < 240; ++i) level.engine.Frame(1.0 / 60);
+    }
     if (extra == Extra::TimerLabel) {
         engine::SceneObject::Create("Timer").AddComponent<TimerLabel>();
         // Ten seconds of the timer first: every digit met and in the atlas.
@@ -118,6 +139,14 @@ void BM_SteadyFrame(benchmark::State& state) {
     SteadyFrames(state, "allocs_per_frame", Extra::None);
 }
 BENCHMARK(BM_SteadyFrame)->Name("steady_frame")->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_SteadyFrameSounds(benchmark::State& state) {
+    SteadyFrames(state, "allocs_per_frame_sounds", Extra::Sounds);
+}
+BENCHMARK(BM_SteadyFrameSounds)
+    ->Name("steady_frame_sounds")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 
 void BM_SteadyFrameControl(benchmark::State& state) {
     SteadyFrames(state, "allocs_per_frame_control", Extra::Control);

@@ -1,6 +1,8 @@
 #include "engine/app/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/input/Rumble.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/MainThread.h"
@@ -26,6 +28,7 @@ Engine::~Engine() {
 
 void Engine::ResetServices() {
     SceneManager::Reset();  // runs the destroy hooks while the rest still works
+    Audio::Reset();
     Routines::Reset();
     Pool::Reset();
     Physics2D::Reset();
@@ -36,6 +39,7 @@ void Engine::ResetServices() {
     OnFixedStepEnd().Clear();
     OnReadInput().Clear();
     Input::Reset();
+    Rumble::Reset();
     MainThread::Reset();
     Tweens::Reset();
     UiSystem::Reset();
@@ -72,6 +76,7 @@ void Engine::Frame(double unscaledDelta, const std::function<void()>& draw) {
     Tweens::Update();
     Routines::ResumeFrame();
     Lifecycle::RunLateUpdate();
+    Audio::Update(unscaledDelta);
     if (draw) draw();
     Routines::ResumeEndOfFrame();
     Lifecycle::FlushDestroyed();

@@ -22,7 +22,7 @@ namespace engine {
 //      (so a component first steps physics in the frame after its Start)
 //   5. Update, in creation order, then tweens
 //   6. routines, and the deferred actions that run on them
-//   7. LateUpdate, in creation order
+//   7. LateUpdate, in creation order, then the voices whose clip ended are freed
 //   8. draw: the world, then the interface
 //   9. end-of-frame routines
 //  10. destruction asked for during the frame: OnDisable, then OnDestroy, then gone

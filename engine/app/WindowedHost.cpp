@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/Rumble.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/time/Time.h"
@@ -21,6 +22,8 @@ WindowedHost::~WindowedHost() {
     }
     if (window) SDL_DestroyWindow(window);
     if (window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Rumble::Reset();  // before the controllers it holds go with their subsystem
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool WindowedHost::Open(std::string& error) {
@@ -28,6 +31,8 @@ bool WindowedHost::Open(std::string& error) {
         error = std::string("cannot start video: ") + SDL_GetError();
         return false;
     }
+    // Controllers only rumble for haptics; a machine without the subsystem just has none.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,

@@ -15,6 +15,8 @@ public:
         if (!instance) instance = &PersistentHost::MainObject().AddComponent<T>();
         return *instance;
     }
+    // Without creating it.
+    static bool Exists() { return instance.IsAlive(); }
 
 private:
     static inline engine::ObjectRef<T> instance;

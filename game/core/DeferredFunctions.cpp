@@ -9,13 +9,21 @@ using engine::Routine;
 namespace wait = engine::wait;
 
 Routine AfterSeconds(float time, bool realtime, DeferredFunctions::Action action) {
-    co_await (realtime ? wait::RealSeconds(time) : wait::Seconds(time));
+    if (realtime)
+        co_await wait::RealSeconds(time);
+    else
+        co_await wait::Seconds(time);
     if (action) action();
 }
 
 Routine AfterCondition(DeferredFunctions::Check check, bool whileHolds,
                        DeferredFunctions::Action action) {
-    co_await (whileHolds ? wait::While(std::move(check)) : wait::Until(std::move(check)));
+    // Not one co_await of a conditional: gcc 12 destroys that awaiter twice, which frees a
+    // condition too large for std::function's inline buffer twice.
+    if (whileHolds)
+        co_await wait::While(std::move(check));
+    else
+        co_await wait::Until(std::move(check));
     if (action) action();
 }
 

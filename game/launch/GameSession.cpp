@@ -13,6 +13,8 @@
 #include "engine/app/HeadlessHost.h"
 #include "engine/app/OffscreenTarget.h"
 #include "engine/app/WindowedHost.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
@@ -29,6 +31,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiLayoutFile.h"
 #include "engine/ui/UiSystem.h"
+#include "game/audio/UiSounds.h"
 #include "game/core/GameLayers.h"
 #include "game/core/SaveLogsToFile.h"
 #include "game/launch/GameStatics.h"
@@ -120,6 +123,7 @@ bool ShowUiScreen(const std::string& name, std::string& error) {
     if (!animations) return false;
     engine::Canvas& canvas = engine::UiBuilder::Build(*layout, *animations);
     LocalizedUi::Attach(canvas);
+    UiSounds::Attach(canvas.Object());
     engine::SceneManager::DontDestroyOnLoad(canvas.Object());
     return true;
 }
@@ -286,10 +290,22 @@ int GameSession::Run(const LaunchOptions& options) {
         engine::WindowedHost host(engine, settings);
         // A window that cannot open is no bad request.
         if (!host.Open(error)) return Refuse(error, 1);
-        // F12 keeps a picture of the window in the data folder, numbered from 1.
+        // F12 keeps a picture of the window in the data folder, numbered from 1. The
+        // sound device opens once the first frame is on the screen, so start-up never
+        // waits for it (what plays by then starts again on it); without one the game
+        // plays on, silent.
         int shots = 0;
-        host.Run(StopCondition(options), [&screenshot, &shots] {
+        bool audioOpened = false;
+        host.Run(StopCondition(options), [&screenshot, &shots, &host, &audioOpened] {
             if (screenshot.Due()) screenshot.Take();
+            if (!audioOpened && host.FirstPresented()) {
+                audioOpened = true;
+                std::string audioError;
+                if (auto mixer = engine::MixerAudioBackend::Open(audioError))
+                    engine::Audio::UseBackend(std::move(mixer));
+                else
+                    engine::Log::Warning(audioError);
+            }
             static const int32_t kF12 = engine::Input::KeyCode("F12");
             if (!engine::Input::KeyWentDown(kF12)) return;
             std::string name = "screenshot-" + std::to_string(++shots) + ".png";

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/app/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -88,8 +90,21 @@ void RunTrace::WatchTrain(Train& train, int index) {
             });
 }
 
+void RunTrace::AddSounds() {
+    engine::Audio::ForEachSince(soundsWritten, [this](const engine::SoundEvent& e) {
+        soundsWritten = e.Sequence;
+        const char* what = e.What == engine::SoundEvent::Kind::Stop      ? "soundStopped"
+                           : e.What == engine::SoundEvent::Kind::OneShot ? "soundOneShot"
+                                                                         : "soundStarted";
+        events.push_back({{"event", what},
+                          {"clip", e.Clip ? e.Clip->Name : ""},
+                          {"gain", std::round(static_cast<double>(e.Gain) * 1000) / 1000}});
+    });
+}
+
 void RunTrace::WriteStep() {
     if (!output.IsOpen()) return;
+    AddSounds();
     nlohmann::json line = {{"t", std::round(engine::Time::GameTime() * 1e6) / 1e6},
                            {"trains", RunReport::Trains()},
                            {"events", std::move(events)}};

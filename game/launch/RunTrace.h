@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -14,7 +15,8 @@ class Train;
 class Vehicle;
 
 // Writes one JSON line per physics step: the game time, the trains and the events
-// raised since the step before (spawn, track changed, loop completed, level over).
+// raised since the step before (spawn, track changed, loop completed, level over,
+// sounds started and stopped).
 class RunTrace : public engine::Component {
 public:
     // False with `error` set when the file cannot be written.
@@ -31,9 +33,11 @@ private:
     void WatchStation(Station& station);
     static std::string ColorNameOf(Vehicle* vehicle);
     void WriteStep();
+    void AddSounds();
 
     engine::LineOutput output;
     nlohmann::json events = nlohmann::json::array();
+    uint64_t soundsWritten = 0;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiLayoutFile.h"
+#include "game/audio/UiSounds.h"
 #include "game/core/GameDebug.h"
 #include "game/level/LevelTransition.h"
 #include "game/level/LoadingBar.h"
@@ -17,6 +18,7 @@
 #include "game/scenes/Level0Manager.h"
 #include "game/scenes/LevelListPlaceholder.h"
 #include "game/scenes/LogoScreen.h"
+#include "game/scenes/SoundSceneBuilder.h"
 #include "game/services/PrivacyPolicy.h"
 #include "game/ui/BackButton.h"
 
@@ -35,6 +37,7 @@ engine::Canvas* FlowSceneBuilder::BuildScreen(const std::string& name,
     }
     engine::Canvas& canvas = engine::UiBuilder::Build(*layout, *animations, parent);
     LocalizedUi::Attach(canvas);
+    UiSounds::Attach(canvas.Object());
     return &canvas;
 }
 
@@ -58,6 +61,7 @@ void FlowSceneBuilder::BuildLogo() {
 }
 
 void FlowSceneBuilder::BuildLevelList() {
+    SoundSceneBuilder::AddMenuMusic();
     if (engine::Canvas* screen = BuildScreen("level_list"))
         screen->Object().AddComponent<LevelListPlaceholder>().Use(*screen);
 }

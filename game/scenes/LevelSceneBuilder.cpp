@@ -25,6 +25,7 @@
 #include "game/save/TimedModeLevelSave.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/ScoreScreenBuilder.h"
+#include "game/scenes/SoundSceneBuilder.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/services/LevelAnalytics.h"
 #include "game/templates/RouteTemplates.h"
@@ -100,6 +101,7 @@ void LevelSceneBuilder::Build(const LevelData& level, bool keepsRecords) {
         group.EndlessModeCarriageCount = train.endlessCarriages;
         spawner.spawnList.push_back(group);
     }
+    SoundSceneBuilder::AddLevelSounds(manager, level);
     // The fixer is filled by the displays; the manager comes last, so that at its
     // creation it finds the whole level. Both sit on one object that the timed mode
     // switches off.

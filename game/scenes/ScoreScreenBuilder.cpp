@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorFile.h"
+#include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiLayoutFile.h"
+#include "game/audio/PlayOnEnable.h"
+#include "game/audio/UiSounds.h"
 #include "game/effects/BackgroundPanel.h"
 #include "game/localization/LocalizedText.h"
 #include "game/localization/LocalizedUi.h"
@@ -53,6 +56,7 @@ void ScoreScreenBuilder::Build(bool endless) {
     engine::SceneObject& driver = engine::SceneObject::Create("Score Screen");
     engine::Canvas& canvas = engine::UiBuilder::Build(*layout, *animations, &driver);
     LocalizedUi::Attach(canvas);
+    UiSounds::Attach(canvas.Object());
     // Hidden from the start, so it never sees the level's first press nor shows in its
     // first frame.
     canvas.Object().SetActive(false);
@@ -114,8 +118,11 @@ void ScoreScreenBuilder::Build(bool endless) {
     }
     if (engine::SceneObject* row = element("score_stars")) {
         auto& stars = row->AddComponent<ScoreScreenStars>();
-        for (const char* id : {"score_star1", "score_star2", "score_star3"})
+        for (const char* id : {"score_star1", "score_star2", "score_star3"}) {
             stars.stars.emplace_back(element(id));
+            if (engine::SceneObject* star = element(id))
+                star->AddComponent<PlayOnEnable>().Clip = engine::Audio::Clip("star");
+        }
         screen.stars = stars;
     }
     if (engine::SceneObject* row = element("score_buttons")) {

@@ -1,10 +1,13 @@
 #include "game/templates/RouteTemplates.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/curve/BezierSpline.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/audio/PathConnectorSnapSound.h"
+#include "game/audio/PathConnectorSnapVibration.h"
 #include "game/core/GameLayers.h"
 #include "game/core/SortingLayers.h"
 #include "game/routes/ConnectorPath.h"
@@ -25,6 +28,9 @@ const engine::Template<PathConnector>& RouteTemplates::Connector() {
             c.draggablePathTemplate = &Draggable();
             // Other vehicles in the way block a route.
             c.BlockageCheckLayer = GameLayers::Mask(GameLayers::Vehicle);
+            root.AddComponent<PathConnectorSnapSound>().SnapSound =
+                engine::Audio::Clip("route_snap");
+            root.AddComponent<PathConnectorSnapVibration>();
         });
     return connector;
 }

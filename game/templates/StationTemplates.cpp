@@ -1,9 +1,11 @@
 #include "game/templates/StationTemplates.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/audio/StationSound.h"
 #include "game/core/GameLayers.h"
 #include "game/core/PooledObject.h"
 #include "game/core/SortingLayers.h"
@@ -18,6 +20,11 @@ const engine::Template<Station>& StationTemplates::StationOf() {
         root.SetLayer(GameLayers::Station);
         auto& s = root.AddComponent<Station>();
         s.passengerTemplate = &PassengerOf();
+        auto& sound = root.AddComponent<StationSound>();
+        sound.PassengerEnter = engine::Audio::Clip("passenger_arrive");
+        sound.PassengerLeave = {engine::Audio::Clip("passenger_board_1"),
+                                engine::Audio::Clip("passenger_board_2"),
+                                engine::Audio::Clip("passenger_board_3")};
     });
     return station;
 }

@@ -5,10 +5,14 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/audio/TrainHapticHandler.h"
+#include "game/audio/TrainMovingSound.h"
+#include "game/audio/VehicleSounds.h"
 #include "game/core/GameLayers.h"
 #include "game/core/SortingLayers.h"
 #include "game/passengers/GameColorType.h"
@@ -89,6 +93,23 @@ const engine::Template<TrainCarriage>& TrainTemplates::CarriageOf(ColorType colo
                                    });
 }
 
+namespace {
+
+void AddSounds(engine::SceneObject& root) {
+    auto& sounds = root.AddComponent<VehicleSounds>();
+    sounds.Go = engine::Audio::Clip("train_start");
+    sounds.Stop = engine::Audio::Clip("train_stop");
+    sounds.Crash = {engine::Audio::Clip("train_crash_1"), engine::Audio::Clip("train_crash_2")};
+    sounds.Caution = {engine::Audio::Clip("train_warning_1"),
+                      engine::Audio::Clip("train_warning_2")};
+    auto& running = root.AddComponent<TrainMovingSound>();
+    running.MoveSfx = engine::Audio::Clip("train_running");
+    running.Volume = 0.6f;
+    root.AddComponent<TrainHapticHandler>();
+}
+
+}  // namespace
+
 const engine::Template<Train>& TrainTemplates::TrainOf(ColorType color) {
     return PerColor<Train>(color, "Train", [](engine::SceneObject& root, ColorType color) {
         root.SetTag("Vehicle");
@@ -110,6 +131,7 @@ const engine::Template<Train>& TrainTemplates::TrainOf(ColorType color) {
         root.AddComponent<VehicleAutoStop>();
         root.AddComponent<TrainStationSpawnStopper>();
         root.AddComponent<VehicleAnimationHandler>();
+        AddSounds(root);
     });
 }
 

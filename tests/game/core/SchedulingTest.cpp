@@ -1,6 +1,8 @@
 // Singletons, deferred actions, per-object timers, polling and staged activation.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,6 +119,20 @@ TEST_F(SchedulingTest, WaitWhileClassFinishesWhenItsTestTurnsTrue) {
     condition.ResetTime();
     Frames(1);
     EXPECT_EQ(finished, 2) << "a reset wait runs again";
+}
+
+// A condition too big for std::function's inline buffer lives on the heap: a wait that
+// destroyed it twice would crash here (and ASan names it).
+TEST_F(SchedulingTest, DeferredWaitsOnLargeConditionsRunOnceAndEndCleanly) {
+    std::array<int, 16> ballast{};
+    int polls = 0;
+    int done = 0;
+    game::DeferredFunctions::WaitWhile([ballast, &polls] { return ++polls + ballast[0] < 3; },
+                                       [&done] { ++done; });
+    game::DeferredFunctions::WaitUntil([ballast, &polls] { return polls + ballast[1] >= 3; },
+                                       [&done] { ++done; });
+    Frames(5);
+    EXPECT_EQ(done, 2);
 }
 
 TEST_F(SchedulingTest, PollingObjectsActOnceOrOnEveryChange) {
