@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/MainThread.h"
 #include "engine/pool/Pool.h"
 #include "engine/random/Random.h"
@@ -37,6 +38,7 @@ void Engine::ResetServices() {
     OnReadInput().Clear();
     Input::Reset();
     MainThread::Reset();
+    Application::Reset();
     Tweens::Reset();
     UiSystem::Reset();
     RenderSystem::SetScreenPass(&UiSystem::Draw);

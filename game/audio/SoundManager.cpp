@@ -16,6 +16,7 @@ void SoundManager::SetGlobalSoundVolume(float volume) {
 
 void SoundManager::Reset() {
     globalMusicVolume = globalSoundVolume = 1;
+    temporarilyMuted = false;
     onMusicVolumeChanged.Clear();
     onSoundVolumeChanged.Clear();
 }

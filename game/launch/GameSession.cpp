@@ -14,6 +14,7 @@
 #include "engine/app/OffscreenTarget.h"
 #include "engine/app/WindowedHost.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/ProcessMemory.h"
 #include "engine/random/Random.h"
@@ -60,6 +61,7 @@ std::function<bool()> StopCondition(const LaunchOptions& options) {
     bool bounded = options.headless || options.runSeconds.has_value();
     bool untilLevelEnds = options.headless && !options.runSeconds;
     return [limit, bounded, untilLevelEnds, endedAt = -1.0]() mutable {
+        if (engine::Application::QuitRequested()) return true;
         if (!bounded) return false;
         constexpr double kSlack = 0.5 / 60;
         double now = engine::Time::GameTime();

@@ -21,6 +21,15 @@
 #include "game/scenes/SceneTable.h"
 #include "game/services/SDKManager.h"
 #include "game/track/PathNavigation.h"
+#include "game/ui/ClickOnBackPress.h"
+#include "game/ui/GestureHandler.h"
+#include "game/ui/LevelSelectScreen.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/MainMenuIntro.h"
+#include "game/ui/PopupScreenBase.h"
+#include "game/ui/ShowCongratulationScreen.h"
+#include "game/ui/ShowHint.h"
+#include "game/ui/ShowRateUs.h"
 
 namespace game {
 
@@ -45,6 +54,15 @@ void GameStatics::Reset() {
     PathNavigation::ResetMinDistance();
     GamePauseManager::ResetEvents();
     SlowEnabler::AllowAutoComplete = true;
+    MainMenu::Reset();
+    MainMenuIntro::Reset();
+    LevelSelectScreen::Reset();
+    GestureHandler::Reset();
+    PopupScreenBase::Reset();
+    ClickOnBackPress::Reset();
+    ShowHint::Reset();
+    ShowRateUs::Reset();
+    ShowCongratulationScreen::Reset();
     GameDebug::Reset();
     engine::DataFolder::Reset();
 }

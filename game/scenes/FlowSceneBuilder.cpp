@@ -13,7 +13,6 @@
 #include "game/localization/LocalizedUi.h"
 #include "game/scenes/Initializer.h"
 #include "game/scenes/Level0Manager.h"
-#include "game/scenes/LevelListPlaceholder.h"
 #include "game/scenes/LogoScreen.h"
 #include "game/services/PrivacyPolicy.h"
 
@@ -48,11 +47,6 @@ void FlowSceneBuilder::BuildPreload() {
 void FlowSceneBuilder::BuildLogo() {
     auto& logo = engine::SceneObject::Create("LogoScreen").AddComponent<LogoScreen>();
     if (engine::Canvas* screen = BuildScreen("logo")) logo.Use(*screen);
-}
-
-void FlowSceneBuilder::BuildLevelList() {
-    if (engine::Canvas* screen = BuildScreen("level_list"))
-        screen->Object().AddComponent<LevelListPlaceholder>().Use(*screen);
 }
 
 // Built only once: a copy would show for a frame before it could hide.

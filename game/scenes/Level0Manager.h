@@ -13,6 +13,7 @@ class Level0Manager : public engine::Component {
 public:
     // Scripted and headless runs answer accept on the notice's first frame.
     static void AcceptForRun() { acceptForRun = true; }
+    static bool AcceptsForRun() { return acceptForRun; }
     static void Reset() { acceptForRun = false; }
 
     void Use(PrivacyPolicy& notice);

@@ -224,11 +224,15 @@ TEST_F(SceneFlowTest, ATransitionWithoutItsCircleStillLoadsAndEnds) {
 }
 
 TEST_F(SceneFlowTest, TheLevelListStartsItsLevelThroughTheTransition) {
-    Open(SceneLoader::kMainMenuIndex);
-    Click("level_button_2");
+    game::Level0Manager::AcceptForRun();  // no privacy notice over the list
+    Open(SceneLoader::kLevel1Index);
+    LevelTransition::LoadLevelSelect();  // the menu, opened on its level list
+    SecondsUntilEnded();
+    EXPECT_EQ(SceneName(), "MainMenu");
+    Click("card_play_1");
     EXPECT_TRUE(LevelTransition::LevelTransitionActive());
     SecondsUntilEnded();
-    EXPECT_EQ(SceneName(), "Level02");
+    EXPECT_EQ(SceneName(), "Level01");
 }
 
 // The answer is kept, and collection follows it; either way the menu comes next.
