@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Toggle.h"
@@ -37,6 +38,7 @@
 #include "game/ui/ClickOnBackPress.h"
 #include "game/ui/CreditsScreen.h"
 #include "game/ui/GestureHandler.h"
+#include "game/ui/ItemScaler.h"
 #include "game/ui/LanguageButton.h"
 #include "game/ui/LanguageSelectionScreen.h"
 #include "game/ui/LevelListUpdateOnCloudLoad.h"
@@ -179,6 +181,9 @@ LevelSelectScreen* BuildLevelList(engine::RectTransform& root, CameraMovement& c
     auto* viewport = Part<engine::ScrollList>(root, "level_list");
     engine::RectTransform* content = root.Find("level_list_content");
     if (!viewport || !content) return nullptr;
+    // One notch of the wheel, one card.
+    if (auto* layout = content->Object().GetComponent<engine::LayoutGroup>())
+        viewport->WheelStep = ItemScaler().Height.Minimum + layout->Spacing;
     auto& list = viewport->Object().AddComponent<ScrollList>();
     list.list = viewport;
     list.Center = root.Find("level_list_center");

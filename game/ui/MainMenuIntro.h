@@ -46,6 +46,7 @@ public:
     engine::Event<> OnIntroComplete;
 
     static bool PlayAnimation() { return playAnimation; }
+    static void SetPlayAnimation(bool value) { playAnimation = value; }
     static void Reset() { playAnimation = true; }
     bool IntroRunning() const { return introRunning; }
     bool Skipped() const { return skipped; }

@@ -66,12 +66,13 @@ void ScrollList::Update() {
         OnSelectedIndexChanged.Raise(selectedIndex);
     }
     float d = DistanceToCenter(selectedIndex);
-    if (!dragging && overrideSelectedIndex < 0 &&
-        std::fabs(viewport->Velocity()) < snapBelowSpeed) {
+    bool gliding = std::fabs(viewport->Velocity()) >= snapBelowSpeed;
+    if (!dragging && overrideSelectedIndex < 0 && !gliding) {
+        viewport->Stop();
         float share = std::min(1.0f, snapSpeed * engine::Time::UnscaledDeltaTime());
         viewport->SetScroll(viewport->Scroll() + d * share);
     }
-    isMoving = dragging || std::fabs(d) > restDistance || viewport->Velocity() != 0;
+    isMoving = dragging || gliding || std::fabs(d) > restDistance;
 }
 
 }  // namespace game
