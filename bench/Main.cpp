@@ -74,6 +74,7 @@ constexpr Goal kGoals[] = {
     {"sim_step_p95_us", "<= 1000", [](double v) { return v <= 1000; }},
     {"allocs_per_frame_ours", "0", [](double v) { return v == 0; }},
     {"allocs_per_ui_frame_ours", "0", [](double v) { return v == 0; }},
+    {"allocs_per_menu_scroll_frame_ours", "0", [](double v) { return v == 0; }},
     {"allocs_per_frame_control_ours", ">= 1 (the counter counts)", [](double v) { return v >= 1; }},
     {"allocs_per_physics_step", "0", [](double v) { return v == 0; }},
     {"allocs_per_frame_timer_label_ours", "0", [](double v) { return v == 0; }},
