@@ -16,7 +16,7 @@ public:
     bool scaleHeight = true;
     Range Height{230, 300};
     bool scaleWidth = true;
-    Range Width{820, 960};
+    Range Width{900, 960};
     bool applySmoothing = false;
     float smoothingFactor = 0.5f;
 

@@ -25,7 +25,7 @@ class ListItemSettings : public engine::Component {
 public:
     static constexpr const char* kStarArt = "score_star";
     static constexpr const char* kStarSlotArt = "score_star_slot";
-    engine::Rgba EarnedStarColor{0.95f, 0.71f, 0.2f, 1};
+    engine::Rgba EarnedStarColor{1, 1, 1, 1};  // the star art's own colours
     engine::Rgba MissingStarColor{0.78f, 0.82f, 0.86f, 1};
 
     engine::ObjectRef<LocalizedText> textLarge;

@@ -286,9 +286,9 @@ TEST_F(SceneFlowTest, TheLogoShowsAfterAMomentThenTheMenuComes) {
     EXPECT_EQ(SceneName(), "MainMenu");
 }
 
-// What docs/privacy.png and docs/level-list-placeholder.png show, in every language at
-// both window shapes: every text fits its box and no glyph is missing.
-TEST_F(SceneFlowTest, EveryLanguageFitsTheNoticeAndTheLevelList) {
+// The privacy notice and the main menu (its three screens and the cards in view), in
+// every language at both window shapes: every text fits its box and no glyph is missing.
+TEST_F(SceneFlowTest, EveryLanguageFitsTheNoticeAndTheMainMenu) {
     for (engine::Vec2 size : {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}}) {
         engine::RenderSystem::SetHeadlessViewSize(size);
         engine::OffscreenTarget target(static_cast<int>(size.x), static_cast<int>(size.y));
