@@ -200,6 +200,7 @@ int GameSession::Run(const LaunchOptions& options) {
     }
     if (!options.uiScreen.empty() && !ShowUiScreen(options.uiScreen, error))
         return Refuse("--ui-screen: " + error);
+    if (options.hideUi) engine::RenderSystem::SetScreenPass(nullptr);
     // Scripted runs go straight past the notice.
     if (options.acceptPrivacy || options.headless) Level0Manager::AcceptForRun();
     engine::SceneManager::LoadScene(options.startScene.value_or(SceneTable::kPreload));

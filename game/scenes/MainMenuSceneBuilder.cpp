@@ -1,9 +1,13 @@
 #include "game/scenes/MainMenuSceneBuilder.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "engine/anim/AnimatorFile.h"
 #include "engine/platform/AssetFolder.h"
@@ -174,6 +178,25 @@ SettingsScreen* BuildSettings(engine::RectTransform& root, CameraMovement& camer
     return &settings;
 }
 
+// The cards' pictures, drawn from the level files by the game itself when it was built
+// (the build folder's previews/, or the installed assets' previews/).
+std::vector<std::string> Previews(int levelCount) {
+    std::filesystem::path folder = engine::AssetFolder::Of("previews");
+    if (!std::filesystem::is_directory(folder)) folder = TRAMVALE_BUILD_PREVIEWS;
+    std::vector<std::string> previews;
+    for (int i = 0; i <= levelCount; ++i) {
+        char name[32];
+        if (i == 0)
+            std::snprintf(name, sizeof name, "tutorial.png");
+        else
+            std::snprintf(name, sizeof name, "level%02d.png", i);
+        std::error_code error;
+        bool there = std::filesystem::is_regular_file(folder / name, error);
+        previews.push_back(there ? (folder / name).string() : std::string());
+    }
+    return previews;
+}
+
 LevelSelectScreen* BuildLevelList(engine::RectTransform& root, CameraMovement& camera,
                                   GestureHandler& gesture, ArrowButtonsUI* arrows, bool startHere) {
     engine::SceneObject* object = Element(root, "level_screen");
@@ -201,6 +224,7 @@ LevelSelectScreen* BuildLevelList(engine::RectTransform& root, CameraMovement& c
     } else {
         populater.ItemTemplate = card->elements.front();
         populater.Animations = std::move(animations);
+        populater.LevelPreviews = Previews(SceneLoader::TotalLevels());
         populater.Populate(SceneLoader::TotalLevels());
     }
     content->Object().AddComponent<LevelListUpdateOnCloudLoad>().contentBox = content;

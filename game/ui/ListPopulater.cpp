@@ -45,6 +45,17 @@ void ListPopulater::MakeCard(int listIndex) {
         return found ? &found->Object() : nullptr;
     };
 
+    if (static_cast<size_t>(listIndex) < LevelPreviews.size() &&
+        !LevelPreviews[static_cast<size_t>(listIndex)].empty()) {
+        if (engine::RectTransform* preview = find("card_preview"))
+            if (auto* image = preview->Object().GetComponent<engine::Image>()) {
+                image->Art = LevelPreviews[static_cast<size_t>(listIndex)];
+                image->Color = {1, 1, 1, 1};
+                image->Border = 0;
+            }
+        if (engine::SceneObject* number = part("card_number")) number->SetActive(false);
+    }
+
     auto& item = object.AddComponent<ListItem>();
     item.List = List;
     item.ListIndex = listIndex;

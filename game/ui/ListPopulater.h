@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/anim/AnimatorFile.h"
 #include "engine/scene/Component.h"
@@ -24,6 +26,8 @@ public:
     engine::ObjectRef<engine::RectTransform> Content;
     std::optional<engine::UiElementData> ItemTemplate;
     std::optional<engine::AnimatorLibrary> Animations;
+    // Pictures of the levels: entry 0 the tutorial's, n level n's; empty, none.
+    std::vector<std::string> LevelPreviews;
 
     void Populate(int levelCount);
 
