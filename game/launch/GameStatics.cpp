@@ -27,6 +27,7 @@
 #include "game/ui/MainMenu.h"
 #include "game/ui/MainMenuIntro.h"
 #include "game/ui/PopupScreenBase.h"
+#include "game/ui/PulseEndlessModeButton.h"
 #include "game/ui/ShowCongratulationScreen.h"
 #include "game/ui/ShowHint.h"
 #include "game/ui/ShowRateUs.h"
@@ -59,6 +60,7 @@ void GameStatics::Reset() {
     LevelSelectScreen::Reset();
     GestureHandler::Reset();
     PopupScreenBase::Reset();
+    PulseEndlessModeButton::Reset();
     ClickOnBackPress::Reset();
     ShowHint::Reset();
     ShowRateUs::Reset();

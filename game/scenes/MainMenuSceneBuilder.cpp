@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimatorFile.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiLayoutFile.h"
 #include "game/core/GameDebug.h"
+#include "game/core/GameMode.h"
 #include "game/effects/CameraAspectRatioFixer.h"
 #include "game/level/ExtraSpawner.h"
 #include "game/level/LevelFile.h"
@@ -41,6 +43,8 @@
 #include "game/ui/CameraMovement.h"
 #include "game/ui/ClickOnBackPress.h"
 #include "game/ui/CreditsScreen.h"
+#include "game/ui/DisableModeButtonOnTutorialLevel.h"
+#include "game/ui/GameModeUIButton.h"
 #include "game/ui/GestureHandler.h"
 #include "game/ui/ItemScaler.h"
 #include "game/ui/LanguageButton.h"
@@ -53,6 +57,7 @@
 #include "game/ui/MainMenuPopupEnabler.h"
 #include "game/ui/MenuKeys.h"
 #include "game/ui/ModifyMainMenuTrains.h"
+#include "game/ui/PulseEndlessModeButton.h"
 #include "game/ui/ScreenStrip.h"
 #include "game/ui/ScrollList.h"
 #include "game/ui/SettingsScreen.h"
@@ -228,6 +233,21 @@ LevelSelectScreen* BuildLevelList(engine::RectTransform& root, CameraMovement& c
         populater.Populate(SceneLoader::TotalLevels());
     }
     content->Object().AddComponent<LevelListUpdateOnCloudLoad>().contentBox = content;
+
+    for (auto [id, mode] : {std::pair{"level_mode_timed", GameMode::Timed},
+                            std::pair{"level_mode_endless", GameMode::Endless}}) {
+        engine::SceneObject* modeButton = Element(root, id);
+        if (!modeButton) continue;
+        auto& choice = modeButton->AddComponent<GameModeUIButton>();
+        choice.gameMode = mode;
+        choice.button = modeButton->GetComponent<engine::Button>();
+        choice.icon = modeButton->GetComponent<engine::Image>();
+    }
+    if (engine::SceneObject* pulse = Element(root, "level_mode_endless_pulse"))
+        pulse->AddComponent<PulseEndlessModeButton>();
+    auto& tutorialModes = object->AddComponent<DisableModeButtonOnTutorialLevel>();
+    tutorialModes.list = list;
+    tutorialModes.modeButtons = Element(root, "level_modes");
 
     auto& screen = object->AddComponent<LevelSelectScreen>();
     screen.cameraMovement = camera;

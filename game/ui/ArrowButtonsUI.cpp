@@ -6,12 +6,24 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 
 void ArrowButtonsUI::Awake() {
     if (leftArrow) leftArrow->OnClick.Subscribe(*this, [this] { LeftArrowClicked(); });
     if (rightArrow) rightArrow->OnClick.Subscribe(*this, [this] { RightArrowClicked(); });
+}
+
+void ArrowButtonsUI::LateUpdate() {
+    for (engine::Button* arrow : {leftArrow.Get(), rightArrow.Get()}) {
+        auto* image = arrow ? arrow->Object().GetComponent<engine::Image>() : nullptr;
+        if (!image || !arrow->Rect()) continue;
+        bool pointsLeft = (arrow == leftArrow.Get()) != arrow->Rect()->Mirrored();
+        const char* art = pointsLeft ? kLeftArt : kRightArt;
+        if (image->Art != art) image->Art = art;
+    }
 }
 
 void ArrowButtonsUI::ShowSides(bool left, bool right) {

@@ -18,6 +18,9 @@ public:
     engine::ObjectRef<engine::CanvasGroup> group;
     engine::ObjectRef<engine::Button> leftArrow, rightArrow;
     float fadeDuration = 0.5f;
+    // Each arrow points the way it leads: in a mirrored interface the two swap sides.
+    static constexpr const char* kLeftArt = "ui_arrow_left";
+    static constexpr const char* kRightArt = "ui_arrow_right";
 
     engine::Event<> OnLeftArrowClicked, OnRightArrowClicked;
 
@@ -30,6 +33,7 @@ public:
     void ShowSides(bool left, bool right);
 
     void Awake() override;
+    void LateUpdate() override;
 
 private:
     void FadeTo(float alpha) { FadeTo(alpha, fadeDuration); }

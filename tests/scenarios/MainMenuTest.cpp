@@ -32,6 +32,7 @@
 #include "game/level/LevelTransition.h"
 #include "game/level/SceneLoader.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/save/GameModeSave.h"
 #include "game/save/LevelSaveCode.h"
 #include "game/save/SaveManager.h"
 #include "game/save/TimedModeLevelSave.h"
@@ -44,6 +45,7 @@
 #include "game/ui/ListItemSettings.h"
 #include "game/ui/MainMenuIntro.h"
 #include "game/ui/PopupScreenBase.h"
+#include "game/ui/PulseEndlessModeButton.h"
 #include "game/ui/ScrollList.h"
 #include "game/ui/ShowHint.h"
 #include "game/ui/ShowRateUs.h"
@@ -67,6 +69,7 @@ protected:
         game::GameLayers::ConfigurePhysics();
         game::SceneTable::RegisterAll();
         game::SettingsSave::Init();
+        game::GameModeSave::Init();
         game::SaveManager::Initialize(game::SDKManager::OnCloudSaveFileLoaded());
         game::Level0Manager::AcceptForRun();  // no privacy notice over the menu
     }
@@ -232,6 +235,32 @@ TEST_F(MainMenuTest, PlayLeadsToTheTutorialOnlyOnAFreshSave) {
             EXPECT_TRUE(Interactable("card_play_1"));
         }
     }
+}
+
+// The mode buttons choose the mode and keep it; the tutorial's card has none, and an
+// endless player is on the timed mode there only for the moment. Trying the endless
+// mode puts its highlight out for good.
+TEST_F(MainMenuTest, TheModeButtonsAndTheTutorialCard) {
+    OpenMenu();
+    Camera().QuickMoveToLevelSelectScreen();
+    Frame();
+    EXPECT_TRUE(Shown("level_mode_endless_pulse"));
+    Click("level_mode_endless");
+    EXPECT_EQ(game::GameModeManager::CurrentGameMode(), game::GameMode::Endless);
+    EXPECT_FALSE(Shown("level_mode_endless_pulse"));
+    EXPECT_TRUE(game::SaveManager::LoadLocal(game::PulseEndlessModeButton::SaveCode, false));
+    EXPECT_TRUE(Shown("card_play_endless_1"));
+    EXPECT_FALSE(Shown("card_play_1"));
+
+    Key("Up");
+    EXPECT_FALSE(Shown("level_modes"));
+    EXPECT_EQ(game::GameModeManager::CurrentGameMode(), game::GameMode::Timed);
+    EXPECT_EQ(game::SaveManager::LoadLocal(game::GameModeSave::kSaveCode, game::GameMode::Timed),
+              game::GameMode::Endless)
+        << "the switch for the tutorial is not kept";
+    Key("Down");
+    EXPECT_TRUE(Shown("level_modes"));
+    EXPECT_EQ(game::GameModeManager::CurrentGameMode(), game::GameMode::Endless);
 }
 
 // A move asked for during another replaces it: only the screen really reached is told,
