@@ -13,7 +13,9 @@
 #include "engine/app/HeadlessHost.h"
 #include "engine/app/OffscreenTarget.h"
 #include "engine/app/WindowedHost.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/ProcessMemory.h"
@@ -102,6 +104,25 @@ struct Screenshot {
         engine::RenderSystem::SaveScreenshot(path, error);
     }
 };
+
+// F12 in the window keeps the frame as the next free screenshots/shot-NNN.png in the
+// data folder.
+void ScreenshotOnKey() {
+    static const int32_t key = engine::Input::KeyCode("F12");
+    if (!engine::Input::KeyWentDown(key)) return;
+    std::error_code failed;
+    std::filesystem::path folder = engine::DataFolder::Path() / "screenshots";
+    std::filesystem::create_directories(folder, failed);
+    std::filesystem::path file;
+    for (int n = 1; n < 1000 && (file.empty() || std::filesystem::exists(file, failed)); ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "shot-%03d.png", n);
+        file = folder / name;
+    }
+    std::string error;
+    if (!engine::RenderSystem::SaveScreenshot(file.string(), error))
+        engine::Log::Warning("screenshot: " + error);
+}
 
 // The layout asked for with --ui-screen, over every scene of the run.
 bool ShowUiScreen(const std::string& name, std::string& error) {
@@ -230,6 +251,7 @@ int GameSession::Run(const LaunchOptions& options) {
         if (!host.Open(error)) return Refuse(error, 1);
         host.Run(StopCondition(options), [&screenshot] {
             if (screenshot.Due()) screenshot.Take();
+            ScreenshotOnKey();
         });
         firstPresented = host.FirstPresented();
     }

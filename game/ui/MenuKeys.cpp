@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/ArrowButtonsUI.h"
 #include "game/ui/CameraMovement.h"
 #include "game/ui/GestureHandler.h"
@@ -30,8 +32,13 @@ void MenuKeys::Update() {
     if (!GestureHandler::Active() || !cameraMovement) return;
     const Keys& k = KeyCodes();
     using engine::Input;
-    if (arrows && Input::KeyWentDown(k.left)) arrows->LeftArrowClicked();
-    if (arrows && Input::KeyWentDown(k.right)) arrows->RightArrowClicked();
+    // Mirrored, the screens lie the other way round, and so do the keys that lead there.
+    auto* rect = arrows ? arrows->Object().GetComponent<engine::RectTransform>() : nullptr;
+    bool mirrored = rect && rect->Mirrored();
+    bool left = Input::KeyWentDown(mirrored ? k.right : k.left);
+    bool right = Input::KeyWentDown(mirrored ? k.left : k.right);
+    if (arrows && left) arrows->LeftArrowClicked();
+    if (arrows && right) arrows->RightArrowClicked();
     CameraMovement::Target target = cameraMovement->CurrentTarget();
     if (target == CameraMovement::Target::LevelSelectScreen && levelSelect) {
         if (Input::KeyWentDown(k.up)) levelSelect->Step(-1);

@@ -393,7 +393,8 @@ TEST_F(MainMenuTest, SettingsAreKeptAndCreditsCloseWhenTheCameraLeaves) {
 }
 
 // The language list takes no press in its first second; a choice marks only its own
-// button, mirrors the interface for Arabic and is kept.
+// button, mirrors the interface for Arabic (the keys that lead between the screens
+// with it) and is kept.
 TEST_F(MainMenuTest, TheLanguageListChangesAndKeepsTheLanguage) {
     OpenMenu();
     Click("main_settings");
@@ -414,7 +415,7 @@ TEST_F(MainMenuTest, TheLanguageListChangesAndKeepsTheLanguage) {
     EXPECT_EQ(game::SaveManager::LoadLocal("language", 0),
               static_cast<int>(game::LocalizationManager::Languages::Arabic));
     Click("language_close");
-    Key("Right");
+    Key("Left");  // mirrored, the main menu lies to the left of the settings
     Seconds(2);
     EXPECT_EQ(Camera().CurrentTarget(), CameraMovement::Target::MainMenu);
 }
