@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The main menu walked through in a real window under Xvfb, driven only by xdotool, on a
 # fresh data folder: the menu with its trains, a swipe to the level list, the wheel down
-# to a locked level, level 1 played and won with the stored solution's drags, back to
-# the list, the settings switched to Arabic with the music off, a quit through the exit
-# question, and a restart that keeps both. Each step is kept with F12 (the game's own
+# to a locked level, level 1 played and won with the stored solution's drags and the
+# score screen's level-list button; then a new start showing level 1's three stars, the
+# settings switched to Arabic with the music off, a quit through the exit question, and
+# a restart that keeps both and opens the list on the level played last. Each step is kept with F12 (the game's own
 # screenshot key) and copied to docs/walkthrough/NN-step.png. Uses the release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -74,8 +75,8 @@ for line in open(sys.argv[2]):
 EOF
 sleep 14
 shot level1-won
-# The score screen's level-list button.
-read -r x y < <("$game" --headless --level 1 --input tests/solutions/level01.jsonl \
+# The score screen's level-list button, where the probe run found it.
+read -r x y < <("$game" --headless --level 1 --input tests/solutions/level01.jsonl --run-seconds 45 \
     --data-dir "$work/probe" --dump-ui | python3 -c '
 import json, sys
 for line in sys.stdin:
@@ -83,12 +84,18 @@ for line in sys.stdin:
     if e["id"] == "score_level_list":
         r = e["rect"]; print(round(r[0] + r[2] / 2), round(r[1] + r[3] / 2))')
 click "$x" "$y"
-sleep 5
-xdotool key Right  # to the list, if the menu opened on its middle screen
-sleep 2
+sleep 6
+shot after-level-list-button
+kill -TERM "$pid"  # a closed window: the normal way out, saves written
+wait "$pid" || true
+
+start
+sleep 9
+xdotool key Right
+sleep 2.5
 shot level1-three-stars
 xdotool key Left
-sleep 2
+sleep 2.5
 xdotool key Left
 sleep 2.5
 click 640 521  # the language list
