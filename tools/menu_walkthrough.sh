@@ -93,7 +93,7 @@ start
 sleep 9
 xdotool key Right
 sleep 2.5
-shot level1-three-stars
+shot level-list-new-start
 xdotool key Left
 sleep 2.5
 xdotool key Left
