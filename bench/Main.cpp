@@ -78,6 +78,7 @@ constexpr Goal kGoals[] = {
     {"allocs_per_ui_frame_ours", "0", [](double v) { return v == 0; }},
     {"allocs_per_frame_sounds_ours", "0", [](double v) { return v == 0; }},
     {"audio_mix_cpu_share", "<= 2 (% of a core)", [](double v) { return v <= 2; }},
+    {"allocs_per_menu_scroll_frame_ours", "0", [](double v) { return v == 0; }},
     {"allocs_per_frame_control_ours", ">= 1 (the counter counts)", [](double v) { return v >= 1; }},
     {"allocs_per_physics_step", "0", [](double v) { return v == 0; }},
     {"allocs_per_frame_timer_label_ours", "0", [](double v) { return v == 0; }},

@@ -62,14 +62,15 @@ xdotool windowfocus --sync "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y of the window
 
 shots=0
-shot() {  # shot NAME: the game writes screenshot-N.png into its data folder
+shot() {  # shot NAME: the game writes screenshots/shot-NNN.png into its data folder
     shots=$((shots + 1))
+    file=$(printf "%s/screenshots/shot-%03d.png" "$data" "$shots")
     xdotool key F12
     for _ in $(seq 50); do
-        [ -s "$data/screenshot-$shots.png" ] && break
+        [ -s "$file" ] && break
         sleep 0.1
     done
-    cp "$data/screenshot-$shots.png" "$OUT/$1.png"
+    cp "$file" "$OUT/$1.png"
     echo "walkthrough: $OUT/$1.png"
 }
 click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }

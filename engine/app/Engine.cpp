@@ -5,6 +5,7 @@
 #include "engine/input/Rumble.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/MainThread.h"
 #include "engine/pool/Pool.h"
 #include "engine/random/Random.h"
@@ -41,6 +42,7 @@ void Engine::ResetServices() {
     Input::Reset();
     Rumble::Reset();
     MainThread::Reset();
+    Application::Reset();
     Tweens::Reset();
     UiSystem::Reset();
     RenderSystem::SetScreenPass(&UiSystem::Draw);

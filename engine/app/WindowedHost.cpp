@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Rumble.h"
+#include "engine/platform/Application.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/time/Time.h"
@@ -51,6 +52,7 @@ bool WindowedHost::Open(std::string& error) {
     SDL_RendererInfo info;
     vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     RenderSystem::Attach(renderer);
+    Application::SetOpensBrowser(true);
     return true;
 }
 

@@ -39,6 +39,11 @@ const std::string* SvgText(const std::string& art) {
     return stored.empty() ? nullptr : &stored;
 }
 
+// A drawn picture on disk (such as a level's preview), not art of the game's own.
+bool IsPicture(const std::string& art) {
+    return art.size() > 4 && art.compare(art.size() - 4, 4, ".png") == 0;
+}
+
 int Step(int pixels) {
     return std::max(Texture::kSizeStep,
                     (pixels + Texture::kSizeStep - 1) / Texture::kSizeStep * Texture::kSizeStep);
@@ -55,14 +60,23 @@ std::shared_ptr<Texture> Texture::Load(const std::string& art, int width, int he
     if (!device) return nullptr;
     Key key{art, Step(width), Step(height)};
     if (auto cached = Cache()[key].lock()) return cached;
-    const std::string* svg = SvgText(art);
-    if (!svg) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, std::get<1>(key), std::get<2>(key));
-    SDL_RWclose(rw);
-    if (!surface) {
-        Log::Error("art/" + art + ".svg: " + IMG_GetError());
-        return nullptr;
+    SDL_Surface* surface = nullptr;
+    if (IsPicture(art)) {
+        surface = IMG_Load(art.c_str());
+        if (!surface) {
+            Log::Error(art + ": " + IMG_GetError());
+            return nullptr;
+        }
+    } else {
+        const std::string* svg = SvgText(art);
+        if (!svg) return nullptr;
+        SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+        surface = IMG_LoadSizedSVG_RW(rw, std::get<1>(key), std::get<2>(key));
+        SDL_RWclose(rw);
+        if (!surface) {
+            Log::Error("art/" + art + ".svg: " + IMG_GetError());
+            return nullptr;
+        }
     }
     SDL_Texture* handle = SDL_CreateTextureFromSurface(device, surface);
     int w = surface->w, h = surface->h;

@@ -21,8 +21,9 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
 
-    // "engine" → assets/art/engine.svg at that size; cached per name and size. None
-    // (with an error logged once) when the file is missing or no device is attached.
+    // "engine" → assets/art/engine.svg at that size; cached per name and size. A path
+    // ending in ".png" is that picture as drawn. None (with an error logged once) when
+    // the file is missing or no device is attached.
     static std::shared_ptr<Texture> Load(const std::string& art, int width, int height);
     // Sizes are rounded up to steps of this many pixels, so small zoom changes reuse textures.
     static constexpr int kSizeStep = 16;

@@ -25,6 +25,8 @@ public:
     float MaxScroll() const;
     void SetScroll(float value);
     float Velocity() const { return velocity; }
+    // Ends the glide where it is (a list that snaps takes over from there).
+    void Stop() { velocity = 0; }
     bool Dragging() const { return dragging; }
 
     bool TakesDrag() const override { return true; }

@@ -137,4 +137,15 @@ Canvas& UiBuilder::Build(const UiLayoutData& layout, const AnimatorLibrary& anim
     return canvas;
 }
 
+RectTransform& UiBuilder::BuildElement(const UiElementData& element,
+                                       const AnimatorLibrary& animations, RectTransform& parent) {
+    AwakeBatch batch;
+    struct Build build {
+        animations
+    };
+    build.Element(element, parent.Object(), parent);
+    SceneObject& made = parent.Object().Child(parent.Object().ChildCount() - 1);
+    return *made.GetComponent<RectTransform>();
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 namespace engine {
 
 class Canvas;
+class RectTransform;
 class SceneObject;
 
 // Makes a read layout into objects: a canvas named as the layout, one object per
@@ -17,6 +18,10 @@ public:
     // controller name is reported and the element left without states).
     static Canvas& Build(const UiLayoutData& layout, const AnimatorLibrary& animations,
                          SceneObject* parent = nullptr);
+    // One element (a template such as a list's card) under an element of a built
+    // screen; the ids it refers to are looked up under that element.
+    static RectTransform& BuildElement(const UiElementData& element,
+                                       const AnimatorLibrary& animations, RectTransform& parent);
 };
 
 }  // namespace engine

@@ -262,6 +262,14 @@ void UiSystem::HandlePointer() {
             target->OnScroll(wheel);
 }
 
+namespace {
+
+bool Overlap(const UiRect& a, const UiRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
 void UiSystem::Draw(DrawList& list) {
     Refresh();
     const UiRect* clip = nullptr;
@@ -269,6 +277,8 @@ void UiSystem::Draw(DrawList& list) {
         Graphic* g = UiLayoutPass::GraphicOf(*r);
         if (!g || !g->IsActiveAndEnabled()) continue;
         const UiRect* wanted = UiLayoutPass::Clipped(*r) ? &UiLayoutPass::Clip(*r) : nullptr;
+        // Wholly outside its viewport (a long list's far cards) it would draw nothing.
+        if (wanted && !Overlap(*wanted, r->PixelRect())) continue;
         if (wanted != clip && (!wanted || !clip || !(*wanted == *clip))) {
             clip = wanted;
             if (clip) {

@@ -115,6 +115,7 @@ void SoundManager::SetGlobalVolume(float volume) {
 void SoundManager::Reset() {
     globalMusicVolume = globalSoundVolume = 1;
     backgroundMusicId = -1;
+    temporarilyMuted = false;
     onMusicVolumeChanged.Clear();
     onSoundVolumeChanged.Clear();
     onGlobalVolumeChanged.Clear();

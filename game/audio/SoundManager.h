@@ -40,6 +40,9 @@ public:
     static void ToggleMusicVolume() { SetGlobalMusicVolume(globalMusicVolume == 1 ? 0 : 1); }
     static void ToggleSoundVolume() { SetGlobalSoundVolume(globalSoundVolume == 1 ? 0 : 1); }
     static bool IsMute() { return globalMusicVolume == 0 || globalSoundVolume == 0; }
+    // A hush that is never saved (a hint over the level): the switches stay as they are.
+    static bool TemporarilyMuted() { return temporarilyMuted; }
+    static void SetTemporarilyMuted(bool muted) { temporarilyMuted = muted; }
 
     static engine::Event<>& OnMusicVolumeChanged() { return onMusicVolumeChanged; }
     static engine::Event<>& OnSoundVolumeChanged() { return onSoundVolumeChanged; }
@@ -51,6 +54,7 @@ private:
     static inline float globalMusicVolume = 1;
     static inline float globalSoundVolume = 1;
     static inline int backgroundMusicId = -1;
+    static inline bool temporarilyMuted = false;
     static inline engine::Event<> onMusicVolumeChanged;
     static inline engine::Event<> onSoundVolumeChanged;
     static inline engine::Event<> onGlobalVolumeChanged;

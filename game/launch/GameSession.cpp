@@ -18,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/ProcessMemory.h"
 #include "engine/random/Random.h"
@@ -73,6 +74,7 @@ std::function<bool()> StopCondition(const LaunchOptions& options) {
     bool bounded = options.headless || options.runSeconds.has_value();
     bool untilLevelEnds = options.headless && !options.runSeconds;
     return [limit, bounded, untilLevelEnds, endedAt = -1.0]() mutable {
+        if (engine::Application::QuitRequested()) return true;
         if (!bounded) return false;
         constexpr double kSlack = 0.5 / 60;
         double now = engine::Time::RealTime();
@@ -112,6 +114,25 @@ struct Screenshot {
         engine::RenderSystem::SaveScreenshot(path, error);
     }
 };
+
+// F12 in the window keeps the frame as the next free screenshots/shot-NNN.png in the
+// data folder.
+void ScreenshotOnKey() {
+    static const int32_t key = engine::Input::KeyCode("F12");
+    if (!engine::Input::KeyWentDown(key)) return;
+    std::error_code failed;
+    std::filesystem::path folder = engine::DataFolder::Path() / "screenshots";
+    std::filesystem::create_directories(folder, failed);
+    std::filesystem::path file;
+    for (int n = 1; n < 1000 && (file.empty() || std::filesystem::exists(file, failed)); ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "shot-%03d.png", n);
+        file = folder / name;
+    }
+    std::string error;
+    if (!engine::RenderSystem::SaveScreenshot(file.string(), error))
+        engine::Log::Warning("screenshot: " + error);
+}
 
 // The layout asked for with --ui-screen, over every scene of the run.
 bool ShowUiScreen(const std::string& name, std::string& error) {
@@ -257,6 +278,7 @@ int GameSession::Run(const LaunchOptions& options) {
     }
     if (!options.uiScreen.empty() && !ShowUiScreen(options.uiScreen, error))
         return Refuse("--ui-screen: " + error);
+    if (options.hideUi) engine::RenderSystem::SetScreenPass(nullptr);
     // Scripted runs go straight past the notice; only --accept-privacy consents, and
     // only for this run.
     if (options.acceptPrivacy) {
@@ -290,13 +312,11 @@ int GameSession::Run(const LaunchOptions& options) {
         engine::WindowedHost host(engine, settings);
         // A window that cannot open is no bad request.
         if (!host.Open(error)) return Refuse(error, 1);
-        // F12 keeps a picture of the window in the data folder, numbered from 1. The
-        // sound device opens once the first frame is on the screen, so start-up never
-        // waits for it (what plays by then starts again on it); without one the game
-        // plays on, silent.
-        int shots = 0;
+        // The sound device opens once the first frame is on the screen, so start-up
+        // never waits for it (what plays by then starts again on it); without one the
+        // game plays on, silent.
         bool audioOpened = false;
-        host.Run(StopCondition(options), [&screenshot, &shots, &host, &audioOpened] {
+        host.Run(StopCondition(options), [&screenshot, &host, &audioOpened] {
             if (screenshot.Due()) screenshot.Take();
             if (!audioOpened && host.FirstPresented()) {
                 audioOpened = true;
@@ -306,13 +326,7 @@ int GameSession::Run(const LaunchOptions& options) {
                 else
                     engine::Log::Warning(audioError);
             }
-            static const int32_t kF12 = engine::Input::KeyCode("F12");
-            if (!engine::Input::KeyWentDown(kF12)) return;
-            std::string name = "screenshot-" + std::to_string(++shots) + ".png";
-            std::string failed;
-            if (!engine::RenderSystem::SaveScreenshot((engine::DataFolder::Path() / name).string(),
-                                                      failed))
-                engine::Log::Warning(failed);
+            ScreenshotOnKey();
         });
         firstPresented = host.FirstPresented();
     }

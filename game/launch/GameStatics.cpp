@@ -29,7 +29,16 @@
 #include "game/services/SDKManager.h"
 #include "game/services/ServiceSettings.h"
 #include "game/track/PathNavigation.h"
-#include "game/ui/BackButton.h"
+#include "game/ui/ClickOnBackPress.h"
+#include "game/ui/GestureHandler.h"
+#include "game/ui/LevelSelectScreen.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/MainMenuIntro.h"
+#include "game/ui/PopupScreenBase.h"
+#include "game/ui/PulseEndlessModeButton.h"
+#include "game/ui/ShowCongratulationScreen.h"
+#include "game/ui/ShowHint.h"
+#include "game/ui/ShowRateUs.h"
 
 namespace game {
 
@@ -61,8 +70,17 @@ void GameStatics::Reset() {
     Level0Manager::Reset();
     PathNavigation::ResetMinDistance();
     GamePauseManager::ResetEvents();
-    BackButton::Reset();
     SlowEnabler::AllowAutoComplete = true;
+    MainMenu::Reset();
+    MainMenuIntro::Reset();
+    LevelSelectScreen::Reset();
+    GestureHandler::Reset();
+    PopupScreenBase::Reset();
+    PulseEndlessModeButton::Reset();
+    ClickOnBackPress::Reset();
+    ShowHint::Reset();
+    ShowRateUs::Reset();
+    ShowCongratulationScreen::Reset();
     GameDebug::Reset();
     engine::DataFolder::Reset();
 }

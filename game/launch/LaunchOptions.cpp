@@ -65,6 +65,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             ->check(CLI::NonNegativeNumber);
     app.add_option("--ui-screen", options.uiScreen,
                    "show the interface layout assets/ui/NAME.json over the scene");
+    app.add_flag("--hide-ui", options.hideUi, "draw the world without any interface");
     app.add_flag("--dump-ui", options.dumpUi,
                  "at the end, print every interface element of the last frame as JSON lines");
     app.add_option("--lang", options.language,

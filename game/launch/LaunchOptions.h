@@ -38,6 +38,7 @@ struct LaunchOptions {
     std::optional<double> screenshotAt;  // none: at the end of the run
     std::string uiScreen;                // a layout of assets/ui shown over the scene
     bool dumpUi = false;
+    bool hideUi = false;         // the world alone (the level list's card pictures)
     bool acceptPrivacy = false;  // headless runs accept too
     std::string language;  // the run's language (or "pseudo"), not saved; empty: the saved one
     std::optional<GameMode> mode;  // the run's game mode, not saved; none: the saved one

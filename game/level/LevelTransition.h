@@ -4,6 +4,7 @@
 #include "engine/scene/Event.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/tween/Easing.h"
+#include "game/level/SceneLoader.h"
 
 namespace engine {
 class Canvas;
@@ -41,8 +42,11 @@ public:
     static void LoadPreviousLevel();
     static void LoadCurrentLevel();
     static void LoadMainMenu();
-    // Scene 2 is the level list until the main menu arrives.
-    static void LoadLevelSelect() { LoadMainMenu(); }
+    // The main menu, opened on its level list.
+    static void LoadLevelSelect() {
+        SceneLoader::ViewLevelSelect();
+        LoadMainMenu();
+    }
 
     static bool LevelTransitionActive() { return instance && instance->active; }
     // Raised once the new scene has been built, and when the overlay has gone.

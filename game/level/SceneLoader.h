@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/scene/Event.h"
 #include "engine/scene/SceneManager.h"
@@ -39,10 +40,17 @@ public:
     static void LoadSceneAdditiveAsync(int sceneIndex);
 
     static engine::Event<int>& OnLevelLoaded() { return onLevelLoaded; }
-    static void Reset() { onLevelLoaded.Clear(); }
+    // The next main menu opens on its level list (once), as after leaving a level.
+    static void ViewLevelSelect() { startOnLevelSelect = true; }
+    static bool TakeStartOnLevelSelect() { return std::exchange(startOnLevelSelect, false); }
+    static void Reset() {
+        onLevelLoaded.Clear();
+        startOnLevelSelect = false;
+    }
 
 private:
     static inline engine::Event<int> onLevelLoaded;
+    static inline bool startOnLevelSelect = false;
 };
 
 }  // namespace game

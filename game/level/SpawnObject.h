@@ -19,7 +19,8 @@ class Vehicle;
 class SpawnObject {
 public:
     std::string name = "Extra";
-    std::vector<const engine::Template<Vehicle>*> templates;
+    // Any vehicle's template: a train's as well as a plain vehicle's.
+    std::vector<const engine::TemplateBase*> templates;
     engine::ObjectRef<Path> path;
     Direction direction = Direction::Forward;
     Range time;
@@ -28,6 +29,7 @@ public:
     bool overrideSpeed = false;
     float speed = 0;
     bool Active = true;
+    int carriages = -1;  // a train's carriage count; -1 keeps its template's
 
     engine::Event<Vehicle*> OnSpawn;
 

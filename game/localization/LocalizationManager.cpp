@@ -122,6 +122,14 @@ std::optional<std::string> LocalizationManager::Localize(std::string_view key, s
     return std::string(*text);
 }
 
+std::optional<std::string> LocalizationManager::LocalizeIn(Languages language, std::string_view key,
+                                                           std::string& error) {
+    if (!LoadTable(error)) return std::nullopt;
+    std::optional<std::string_view> text = S().table->Find(key, NameOf(language), error);
+    if (!text) return std::nullopt;
+    return std::string(*text);
+}
+
 Languages LocalizationManager::FromLocale(std::string_view locale) {
     std::string lower = Lower(locale);
     std::string_view code = std::string_view(lower).substr(0, lower.find_first_of("_-"));

@@ -74,6 +74,9 @@ public:
     // The text of `key` in the current language; none, with "Translation not found: key"
     // (or why the table could not be read) in `error`.
     static std::optional<std::string> Localize(std::string_view key, std::string& error);
+    // The text in a given language, whatever the current one (a language's own name).
+    static std::optional<std::string> LocalizeIn(Languages language, std::string_view key,
+                                                 std::string& error);
 
     // The language of a device locale ("pt_BR", "hi_IN", "zh_Hans_CN"); English for one
     // we do not translate.

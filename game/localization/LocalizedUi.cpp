@@ -10,7 +10,11 @@ namespace game {
 
 void LocalizedUi::Attach(engine::Canvas& canvas) {
     canvas.Object().AddComponent<LocalizedCanvas>();
-    for (engine::Label* label : canvas.Object().GetComponentsInChildren<engine::Label>()) {
+    AttachLabels(canvas.Object());
+}
+
+void LocalizedUi::AttachLabels(engine::SceneObject& root) {
+    for (engine::Label* label : root.GetComponentsInChildren<engine::Label>()) {
         if (label->Key.empty()) continue;
         auto& text = label->Object().AddComponent<LocalizedText>();
         text.Font =

@@ -2,7 +2,8 @@
 
 namespace engine {
 class Canvas;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace game {
 
@@ -11,6 +12,8 @@ namespace game {
 class LocalizedUi {
 public:
     static void Attach(engine::Canvas& canvas);
+    // The labels alone, for elements built into a screen that is already localized.
+    static void AttachLabels(engine::SceneObject& root);
 };
 
 }  // namespace game

@@ -16,11 +16,9 @@
 #include "game/localization/LocalizedUi.h"
 #include "game/scenes/Initializer.h"
 #include "game/scenes/Level0Manager.h"
-#include "game/scenes/LevelListPlaceholder.h"
 #include "game/scenes/LogoScreen.h"
-#include "game/scenes/SoundSceneBuilder.h"
 #include "game/services/PrivacyPolicy.h"
-#include "game/ui/BackButton.h"
+#include "game/ui/ClickOnBackPress.h"
 
 namespace game {
 
@@ -51,19 +49,13 @@ void FlowSceneBuilder::BuildPreload() {
         // Backing out of the notice is declining it.
         auto* root = notice->Object().GetComponent<engine::RectTransform>();
         if (engine::RectTransform* decline = root->Find("privacy_decline"))
-            decline->Object().AddComponent<BackButton>();
+            decline->Object().AddComponent<ClickOnBackPress>();
     }
 }
 
 void FlowSceneBuilder::BuildLogo() {
     auto& logo = engine::SceneObject::Create("LogoScreen").AddComponent<LogoScreen>();
     if (engine::Canvas* screen = BuildScreen("logo")) logo.Use(*screen);
-}
-
-void FlowSceneBuilder::BuildLevelList() {
-    SoundSceneBuilder::AddMenuMusic();
-    if (engine::Canvas* screen = BuildScreen("level_list"))
-        screen->Object().AddComponent<LevelListPlaceholder>().Use(*screen);
 }
 
 // Built only once: a copy would show for a frame before it could hide.

@@ -18,7 +18,6 @@ public:
                                        engine::SceneObject* parent = nullptr);
     static void BuildPreload();
     static void BuildLogo();
-    static void BuildLevelList();
     // The two transitions, unless the run already has them.
     static void AddTransitions();
 };

@@ -11,7 +11,7 @@
 #include "game/effects/BackgroundPanel.h"
 #include "game/level/EndlessModeLevelFixer.h"
 #include "game/scenes/FlowSceneBuilder.h"
-#include "game/ui/BackButton.h"
+#include "game/ui/ClickOnBackPress.h"
 #include "game/ui/EndlessModeUI.h"
 #include "game/ui/LeftTimerPulseEffect.h"
 #include "game/ui/LevelProgressUI.h"
@@ -47,7 +47,7 @@ void HudBuilder::Build(EndlessModeLevelFixer& fixer) {
     }
     if (engine::SceneObject* pause = element("hud_pause")) {
         pause->AddComponent<PauseButton>();
-        pause->AddComponent<BackButton>();
+        pause->AddComponent<ClickOnBackPress>();
     }
     // The pause button stays in the endless mode; the time and the goal do not.
     for (const char* id : {"hud_timer_dial", "hud_timer", "hud_progress", "hud_progress_bar"})
@@ -103,7 +103,7 @@ void HudBuilder::BuildPauseMenu() {
     menu.musicButton = root.Find<engine::Button>("pause_music");
     menu.soundButton = root.Find<engine::Button>("pause_sound");
     if (engine::Button* resume = menu.resumeButton.Get())
-        resume->Object().AddComponent<BackButton>();
+        resume->Object().AddComponent<ClickOnBackPress>();
 
     auto& animation = driver.AddComponent<PauseMenuAnimation>();
     for (const char* id : {"pause_panel", "pause_resume", "pause_restart", "pause_home"})

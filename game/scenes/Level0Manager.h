@@ -16,6 +16,8 @@ public:
     // tool's run never stands in for the player's own.
     static void AcceptForRun() { acceptForRun = true; }
     static void SkipForRun() { skipForRun = true; }
+    // A scripted run does not meet the notice again in the menu.
+    static bool PassesForRun() { return acceptForRun || skipForRun; }
     static void Reset() { acceptForRun = skipForRun = false; }
 
     void Use(PrivacyPolicy& notice);

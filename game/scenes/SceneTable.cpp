@@ -12,6 +12,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/scenes/FlowSceneBuilder.h"
 #include "game/scenes/LevelSceneBuilder.h"
+#include "game/scenes/MainMenuSceneBuilder.h"
 #include "game/scenes/TutorialSceneBuilder.h"
 #include "game/services/AchievementSaver.h"
 #include "game/services/AchievementsManager.h"
@@ -100,10 +101,9 @@ void SceneTable::RegisterAll() {
     engine::SceneManager::Register(
         SceneLoader::kLogoSceneIndex, "Logo",
         WithManagers([](engine::Scene&) { FlowSceneBuilder::BuildLogo(); }));
-    // The main menu's place holds the level list until the menu arrives.
     engine::SceneManager::Register(
         SceneLoader::kMainMenuIndex, "MainMenu",
-        WithManagers([](engine::Scene&) { FlowSceneBuilder::BuildLevelList(); }));
+        WithManagers([](engine::Scene&) { MainMenuSceneBuilder::Build(); }));
     auto level = WithManagers([](engine::Scene& scene) {
         LevelSceneBuilder::BuildFromFile(LevelFileOf(scene.BuildIndex()),
                                          KeepsRecords(scene.BuildIndex()));

@@ -20,7 +20,7 @@
 #include "game/effects/BackgroundPanel.h"
 #include "game/localization/LocalizedText.h"
 #include "game/localization/LocalizedUi.h"
-#include "game/ui/BackButton.h"
+#include "game/ui/ClickOnBackPress.h"
 #include "game/ui/EndlessModeScoreScreen.h"
 #include "game/ui/EndlessModeScoreScreenButtons.h"
 #include "game/ui/EndlessModeScoreScreenText.h"
@@ -131,7 +131,7 @@ void ScoreScreenBuilder::Build(bool endless) {
         buttons.restartButton = root.Find<engine::Button>("score_restart");
         buttons.homeButton = root.Find<engine::Button>("score_level_list");
         if (engine::Button* home = buttons.homeButton.Get())
-            home->Object().AddComponent<BackButton>();
+            home->Object().AddComponent<ClickOnBackPress>();
         buttons.nextLevelButton = root.Find<engine::Button>("score_next");
         // A disabled next level shows only through its image's alpha.
         if (engine::Button* next = buttons.nextLevelButton.Get()) next->Disabled = next->Normal;

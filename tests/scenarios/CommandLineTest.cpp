@@ -69,7 +69,7 @@ TEST_F(CommandLineTest, AHeadlessRunStopsOnTimeAndReports) {
 }
 
 // With no start option the game opens on the notice, which a headless run accepts (a
-// windowed one only when asked), so it goes on to the level list; a level start skips
+// windowed one only when asked), so it goes on to the main menu; a level start skips
 // both, and shows its display until the score screen covers it. The report says where
 // the run is.
 TEST_F(CommandLineTest, TheReportNamesTheSceneAndTheTopScreen) {
@@ -79,9 +79,9 @@ TEST_F(CommandLineTest, TheReportNamesTheSceneAndTheTopScreen) {
         const char* ui;  // none: no screen shown
     } cases[] = {
         {{"--headless", "--run-seconds", "0.02"}, "Preload", "privacy"},
-        {{"--headless", "--run-seconds", "1"}, "MainMenu", "level_list"},
+        {{"--headless", "--run-seconds", "1"}, "MainMenu", "main_menu"},
         {{"--run-seconds", "0.5"}, "Preload", "privacy"},
-        {{"--accept-privacy", "--run-seconds", "0.5"}, "MainMenu", "level_list"},
+        {{"--accept-privacy", "--run-seconds", "0.5"}, "MainMenu", "main_menu"},
         {{"--headless", "--level", "1", "--run-seconds", "1"}, "Level01", "hud"},
         {{"--headless", "--tutorial", "--run-seconds", "1"}, "Tutorial", "tutorial"},
         // A second after the end the quick restart is still offered over the score screen.

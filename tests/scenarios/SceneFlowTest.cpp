@@ -224,11 +224,15 @@ TEST_F(SceneFlowTest, ATransitionWithoutItsCircleStillLoadsAndEnds) {
 }
 
 TEST_F(SceneFlowTest, TheLevelListStartsItsLevelThroughTheTransition) {
-    Open(SceneLoader::kMainMenuIndex);
-    Click("level_button_2");
+    game::Level0Manager::AcceptForRun();  // no privacy notice over the list
+    Open(SceneLoader::kLevel1Index);
+    LevelTransition::LoadLevelSelect();  // the menu, opened on its level list
+    SecondsUntilEnded();
+    EXPECT_EQ(SceneName(), "MainMenu");
+    Click("card_play_1");
     EXPECT_TRUE(LevelTransition::LevelTransitionActive());
     SecondsUntilEnded();
-    EXPECT_EQ(SceneName(), "Level02");
+    EXPECT_EQ(SceneName(), "Level01");
 }
 
 // The answer is kept, and collection follows it; either way the menu comes next.
@@ -282,9 +286,9 @@ TEST_F(SceneFlowTest, TheLogoShowsAfterAMomentThenTheMenuComes) {
     EXPECT_EQ(SceneName(), "MainMenu");
 }
 
-// What docs/privacy.png and docs/level-list-placeholder.png show, in every language at
-// both window shapes: every text fits its box and no glyph is missing.
-TEST_F(SceneFlowTest, EveryLanguageFitsTheNoticeAndTheLevelList) {
+// The privacy notice and the main menu (its three screens and the cards in view), in
+// every language at both window shapes: every text fits its box and no glyph is missing.
+TEST_F(SceneFlowTest, EveryLanguageFitsTheNoticeAndTheMainMenu) {
     for (engine::Vec2 size : {engine::Vec2{1280, 720}, engine::Vec2{720, 1280}}) {
         engine::RenderSystem::SetHeadlessViewSize(size);
         engine::OffscreenTarget target(static_cast<int>(size.x), static_cast<int>(size.y));

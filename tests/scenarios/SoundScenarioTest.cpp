@@ -32,8 +32,10 @@
 #include "game/routes/VehiclePathConnectorHandler.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SettingsSaveClass.h"
+#include "game/scenes/Level0Manager.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/SceneTable.h"
+#include "game/ui/MainMenuIntro.h"
 #include "game/vehicles/Train.h"
 #include "game/vehicles/VehicleDetection.h"
 #include "support/EngineFixture.h"
@@ -247,14 +249,16 @@ TEST_F(SoundScenarioTest, ALevelEndingInItsLastSecondsCutsTheCountdownOff) {
     EXPECT_EQ(OneShots("timer_half"), 1);
 }
 
-TEST_F(SoundScenarioTest, AButtonOfTheLevelListClicksAndItsMusicCrossFadesIntoTheLevel) {
+TEST_F(SoundScenarioTest, AButtonOfTheMainMenuClicksAndItsMusicCrossFadesIntoTheLevel) {
     std::string error;
     ASSERT_TRUE(game::LocalizationManager::LoadTable(error)) << error;
-    engine::SceneManager::LoadScene(2);  // the level list
+    game::Level0Manager::AcceptForRun();  // no privacy notice over the menu
+    game::MainMenuIntro::SetPlayAnimation(false);
+    engine::SceneManager::LoadScene(2);  // the main menu
     Seconds(1);
     ASSERT_EQ(Voices("music_menu"), 1);
     engine::UiSystem::Refresh();
-    engine::RectTransform* button = engine::UiSystem::Find("level_button_2");
+    engine::RectTransform* button = engine::UiSystem::Find("main_play");
     ASSERT_NE(button, nullptr);
     const engine::UiRect& r = button->PixelRect();
     engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
@@ -264,8 +268,8 @@ TEST_F(SoundScenarioTest, AButtonOfTheLevelListClicksAndItsMusicCrossFadesIntoTh
     Frame();
     EXPECT_EQ(OneShots("button_click"), 1);
     for (int i = 0; i < 60 * 10 && Voices("music_menu") > 0; ++i) Frame();
-    EXPECT_EQ(engine::SceneManager::ActiveScene().Name(), "Level02");
-    EXPECT_EQ(Voices("music_level_2"), 1) << "the level's music took over";
+    EXPECT_EQ(engine::SceneManager::ActiveScene().Name(), "Tutorial") << "a fresh player's play";
+    EXPECT_EQ(Voices("music_level_1"), 1) << "the tutorial's music took over";
 }
 
 TEST_F(SoundScenarioTest, ASnapSoundsOncePerTrackAndAConnectorTakenAgainForgetsItsTrack) {

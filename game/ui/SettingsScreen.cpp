@@ -1,0 +1,99 @@
+#include "game/ui/SettingsScreen.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "game/audio/SoundManager.h"
+#include "game/audio/VibrationManager.h"
+#include "game/effects/ReducedMotion.h"
+#include "game/ui/ArrowButtonsUI.h"
+#include "game/ui/CameraMovement.h"
+#include "game/ui/CreditsScreen.h"
+#include "game/ui/GestureHandler.h"
+#include "game/ui/LanguageSelectionScreen.h"
+#include "game/ui/UIButton.h"
+
+namespace game {
+
+void SettingsScreen::Awake() {
+    BaseUIScreen::Awake();
+    for (engine::SceneObject* hidden : {signInButton.Get(), achievementsButton.Get()})
+        if (hidden) hidden->SetActive(false);
+    if (MusicButton) MusicButton->OnValueChanged.Subscribe(*this, [this](bool) { OnClickMusic(); });
+    if (EffectsButton)
+        EffectsButton->OnValueChanged.Subscribe(*this, [this](bool) { OnClickEffects(); });
+    if (VibrationButton)
+        VibrationButton->OnValueChanged.Subscribe(
+            *this, [](bool on) { VibrationManager::SetVibrationEnabled(on); });
+    if (ReducedMotionButton)
+        ReducedMotionButton->OnValueChanged.Subscribe(
+            *this, [](bool on) { ReducedMotion::SetEnabled(on); });
+    if (languageButton) languageButton->OnClick.Subscribe(*this, [this] { OnClickLanguage(); });
+    if (creditsButton) creditsButton->OnClick.Subscribe(*this, [this] { OnClickCredits(); });
+    if (homeButton)
+        homeButton->OnClick.Subscribe(*this,
+                                      [this] { IfActivePerformAction([this] { OnClickHome(); }); });
+    UpdateToggles();
+}
+
+void SettingsScreen::UpdateToggles() {
+    if (MusicButton) MusicButton->SetIsOn(SoundManager::GlobalMusicVolume() == 1);
+    if (EffectsButton) EffectsButton->SetIsOn(SoundManager::GlobalSoundVolume() == 1);
+    if (VibrationButton) VibrationButton->SetIsOn(VibrationManager::VibrationEnabled());
+    if (ReducedMotionButton) ReducedMotionButton->SetIsOn(ReducedMotion::Enabled());
+}
+
+void SettingsScreen::AddCameraEvent() {
+    cameraMovement->OnSettingsScreen.Subscribe(*this, [this] {
+        MakeInteractable();
+        if (arrows) arrows->ShowSides(false, true);
+        if (homeButton) homeButton->FadeIn();
+        if (arrows) arrows->FadeIn();
+    });
+    // Credits are an overlay of this screen alone: they go when the camera leaves.
+    cameraMovement->OnLeavingSettingsScreen.Subscribe(*this, [this] {
+        if (creditsScreen && creditsScreen->Shown()) creditsScreen->Hide();
+        DisableInteractable();
+        if (homeButton) homeButton->FadeOut();
+        if (arrows) arrows->FadeOut();
+    });
+}
+
+void SettingsScreen::AddGestureEvent() {
+    gesture->OnSwipeLeft.Subscribe(*this,
+                                   [this] { IfActivePerformAction([this] { OnClickHome(); }); });
+}
+
+void SettingsScreen::AddArrowsEvent() {
+    arrows->OnRightArrowClicked.Subscribe(
+        *this, [this] { IfActivePerformAction([this] { OnClickHome(); }); });
+}
+
+void SettingsScreen::OnClickHome() {
+    if (cameraMovement) cameraMovement->MoveToMainScreen();
+}
+
+// The volumes are switches: exactly 1 is on, anything else counts as off.
+void SettingsScreen::OnClickMusic() {
+    SoundManager::ToggleMusicVolume();
+    UpdateToggles();
+}
+
+void SettingsScreen::OnClickEffects() {
+    SoundManager::ToggleSoundVolume();
+    UpdateToggles();
+}
+
+void SettingsScreen::OnClickLanguage() {
+    IfActivePerformAction([this] {
+        if (LanguageScreen) LanguageScreen->Show();
+    });
+}
+
+void SettingsScreen::OnClickCredits() {
+    IfActivePerformAction([this] {
+        if (creditsScreen) creditsScreen->Show();
+    });
+}
+
+}  // namespace game

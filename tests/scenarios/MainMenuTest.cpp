@@ -1,0 +1,515 @@
+// The main-menu scene played headless: the three screens and the camera between them,
+// swipes, the intro, the level cards filled from the records, the settings that are
+// kept, the pop-ups and the keys.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/UiSystem.h"
+#include "game/audio/SettingsSave.h"
+#include "game/audio/SoundManager.h"
+#include "game/audio/VibrationManager.h"
+#include "game/core/GameLayers.h"
+#include "game/effects/ReducedMotion.h"
+#include "game/level/GameModeManager.h"
+#include "game/level/LevelTransition.h"
+#include "game/level/SceneLoader.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/save/GameModeSave.h"
+#include "game/save/LevelSaveCode.h"
+#include "game/save/SaveManager.h"
+#include "game/save/TimedModeLevelSave.h"
+#include "game/scenes/Level0Manager.h"
+#include "game/scenes/SceneTable.h"
+#include "game/services/SDKManager.h"
+#include "game/ui/CameraMovement.h"
+#include "game/ui/GestureHandler.h"
+#include "game/ui/LevelSelectScreen.h"
+#include "game/ui/ListItemSettings.h"
+#include "game/ui/MainMenuIntro.h"
+#include "game/ui/PopupScreenBase.h"
+#include "game/ui/PulseEndlessModeButton.h"
+#include "game/ui/ScrollList.h"
+#include "game/ui/ShowHint.h"
+#include "game/ui/ShowRateUs.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::CameraMovement;
+using game::SceneLoader;
+
+class MainMenuTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        folder = fs::temp_directory_path() / ("tramvale-menu-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        std::string error;
+        ASSERT_TRUE(engine::DataFolder::Set(folder, error)) << error;
+        ASSERT_TRUE(game::LocalizationManager::LoadTable(error)) << error;
+        game::GameLayers::ConfigurePhysics();
+        game::SceneTable::RegisterAll();
+        game::SettingsSave::Init();
+        game::GameModeSave::Init();
+        game::SaveManager::Initialize(game::SDKManager::OnCloudSaveFileLoaded());
+        game::Level0Manager::AcceptForRun();  // no privacy notice over the menu
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        fs::remove_all(folder);
+    }
+    // The run's first visit plays the intro; `intro` false opens as a later visit does.
+    void OpenMenu(bool intro = false) {
+        game::MainMenuIntro::SetPlayAnimation(intro);
+        engine::SceneManager::LoadScene(SceneLoader::kMainMenuIndex);
+        Frames(2);
+    }
+    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
+    static void Stars(int level, int stars) {
+        game::SaveManager::Save(game::LevelSaveCode::GetSaveCodeForTimedMode(level - 1), stars);
+    }
+    static engine::RectTransform* Element(const std::string& id) {
+        engine::UiSystem::Refresh();
+        return engine::UiSystem::Find(id);
+    }
+    static bool Shown(const std::string& id) {
+        engine::RectTransform* e = Element(id);
+        return e && e->Object().ActiveInHierarchy();
+    }
+    static std::string Text(const std::string& id) {
+        engine::RectTransform* e = Element(id);
+        auto* label = e ? e->Object().GetComponent<engine::Label>() : nullptr;
+        return label ? label->Text : "<none>";
+    }
+    // The card's own lock, whichever screen the camera is on.
+    static bool Unlocked(const std::string& id) {
+        engine::RectTransform* e = Element(id);
+        auto* button = e ? e->Object().GetComponent<engine::Button>() : nullptr;
+        return button && button->Interactable;
+    }
+    static bool Interactable(const std::string& id) {
+        engine::RectTransform* e = Element(id);
+        auto* button = e ? e->Object().GetComponent<engine::Button>() : nullptr;
+        return button && button->IsInteractable();
+    }
+    void Click(const std::string& id) {
+        engine::RectTransform* element = Element(id);
+        ASSERT_NE(element, nullptr) << id;
+        const engine::UiRect& r = element->PixelRect();
+        engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+        engine::Input::Push(engine::Input::Kind::Down, centre);
+        Frame();
+        engine::Input::Push(engine::Input::Kind::Up, centre);
+        Frame();
+    }
+    void Key(const char* name) {
+        engine::Input::PushKey(engine::Input::KeyCode(name), true);
+        Frame();
+        engine::Input::PushKey(engine::Input::KeyCode(name), false);
+        Frame();
+    }
+    static CameraMovement& Camera() { return *CameraMovement::Instance(); }
+    static game::ScrollList& List() {
+        return *Element("level_list")->Object().GetComponent<game::ScrollList>();
+    }
+    static std::string TopScreen() {
+        engine::Canvas* top = engine::UiSystem::TopCanvas();
+        return top ? top->Object().Name() : "";
+    }
+
+    fs::path folder;
+};
+
+// The card opened on is the one remembered, kept within the list: a first launch has
+// none (level 1), and a save from a longer list cannot point past its end.
+TEST_F(MainMenuTest, TheListOpensOnTheLastPlayedLevelKeptWithinTheList) {
+    const struct {
+        int saved;  // -1: nothing saved
+        int card;
+    } cases[] = {{-1, 1}, {0, 0}, {3, 3}, {99, SceneLoader::kLevelCount}, {-7, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        if (c.saved != -1) game::SaveManager::SaveLocal("lastPlayedLevel", c.saved);
+        OpenMenu();
+        Seconds(1);
+        EXPECT_EQ(List().SelectedIndex(), c.card);
+        EXPECT_NEAR(List().DistanceToCenter(c.card), 0, 1) << "the card sits on the centre line";
+    }
+}
+
+// Level 5 (index 4) with 3 stars earned: locked in both modes, showing what it needs.
+// Best results show as earned stars; the tutorial card never shows stars.
+TEST_F(MainMenuTest, CardsShowTheirStarsOrWhatTheyStillNeed) {
+    Stars(1, 2);
+    Stars(2, 1);
+    OpenMenu();
+    EXPECT_TRUE(Shown("card_needed_5"));
+    EXPECT_EQ(Text("card_needed_value_5"), "3/4");
+    EXPECT_EQ(Text("card_points_needed_value_5"), "0/800");
+    EXPECT_FALSE(Unlocked("card_play_5"));
+    EXPECT_TRUE(Shown("card_lock_5"));
+    EXPECT_FALSE(Shown("card_stars_5"));
+
+    EXPECT_TRUE(Shown("card_stars_1"));
+    EXPECT_FALSE(Shown("card_needed_1"));
+    EXPECT_FALSE(Shown("card_lock_1"));
+    int earned = 0;
+    for (const char* star : {"card_star1_1", "card_star2_1", "card_star3_1"})
+        earned += Element(star)->Object().GetComponent<engine::Image>()->Art ==
+                  game::ListItemSettings::kStarArt;
+    EXPECT_EQ(earned, 2);
+    EXPECT_FALSE(Shown("card_stars_0"));
+    EXPECT_TRUE(Unlocked("card_play_0"));
+    EXPECT_EQ(Text("card_number_0"), "T");
+}
+
+// A cloud load that opens a level must not leave its lock text over the card.
+// In either mode, the card shows the mode's own parts afterwards.
+TEST_F(MainMenuTest, ACloudLoadRefillsTheCards) {
+    const struct {
+        game::GameMode mode;
+        int card, levelWon;
+        const char* lock;
+        const char* result;
+        const char* play;
+    } cases[] = {{game::GameMode::Timed, 3, 1, "card_needed_3", "card_stars_3", "card_play_3"},
+                 {game::GameMode::Endless, 5, 2, "card_points_needed_5", "card_best_5",
+                  "card_play_endless_5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lock);
+        game::GameModeManager::ChangeGameMode(c.mode, false);
+        OpenMenu();
+        EXPECT_TRUE(Shown(c.lock));
+        EXPECT_FALSE(Shown(c.result));
+        Stars(c.levelWon, 3);
+        game::SaveManager::OnCloudSaveFileLoaded().Raise();
+        Frame();
+        EXPECT_FALSE(Shown(c.lock));
+        EXPECT_TRUE(Shown(c.result));
+        EXPECT_TRUE(Unlocked(c.play));
+    }
+}
+
+// Play leads into the tutorial only on a fresh save: never played, no star.
+TEST_F(MainMenuTest, PlayLeadsToTheTutorialOnlyOnAFreshSave) {
+    const struct {
+        const char* save;
+        bool tutorial;
+    } cases[] = {{"fresh", true}, {"tutorial played", false}, {"a star", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.save);
+        if (std::string(c.save) == "tutorial played")
+            game::TimedModeLevelSave::SetHasPlayedTutorial(true);
+        if (std::string(c.save) == "a star") {
+            game::TimedModeLevelSave::SetHasPlayedTutorial(false);
+            Stars(1, 1);
+            game::TimedModeLevelSave::Reset();
+        }
+        OpenMenu();
+        Click("main_play");
+        EXPECT_EQ(game::LevelTransition::LevelTransitionActive(), c.tutorial);
+        Seconds(4);
+        if (c.tutorial) {
+            EXPECT_EQ(engine::SceneManager::ActiveScene().Name(), "Tutorial");
+        } else {
+            EXPECT_EQ(Camera().CurrentTarget(), CameraMovement::Target::LevelSelectScreen);
+            EXPECT_TRUE(Interactable("card_play_1"));
+        }
+    }
+}
+
+// The mode buttons choose the mode and keep it; the tutorial's card has none, and an
+// endless player is on the timed mode there only for the moment. Trying the endless
+// mode puts its highlight out for good.
+TEST_F(MainMenuTest, TheModeButtonsAndTheTutorialCard) {
+    OpenMenu();
+    Camera().QuickMoveToLevelSelectScreen();
+    Frame();
+    EXPECT_TRUE(Shown("level_mode_endless_pulse"));
+    Click("level_mode_endless");
+    EXPECT_EQ(game::GameModeManager::CurrentGameMode(), game::GameMode::Endless);
+    EXPECT_FALSE(Shown("level_mode_endless_pulse"));
+    EXPECT_TRUE(game::SaveManager::LoadLocal(game::PulseEndlessModeButton::SaveCode, false));
+    EXPECT_TRUE(Shown("card_play_endless_1"));
+    EXPECT_FALSE(Shown("card_play_1"));
+
+    Key("Up");
+    EXPECT_FALSE(Shown("level_modes"));
+    EXPECT_EQ(game::GameModeManager::CurrentGameMode(), game::GameMode::Timed);
+    EXPECT_EQ(game::SaveManager::LoadLocal(game::GameModeSave::kSaveCode, game::GameMode::Timed),
+              game::GameMode::Endless)
+        << "the switch for the tutorial is not kept";
+    Key("Down");
+    EXPECT_TRUE(Shown("level_modes"));
+    EXPECT_EQ(game::GameModeManager::CurrentGameMode(), game::GameMode::Endless);
+}
+
+// A move asked for during another replaces it: only the screen really reached is told,
+// once, and only on arrival.
+TEST_F(MainMenuTest, ANewCameraMoveStopsTheRunningOne) {
+    OpenMenu();
+    int levelList = 0, settings = 0, leftMain = 0;
+    Camera().OnLevelSelect.Subscribe([&] { ++levelList; });
+    Camera().OnSettingsScreen.Subscribe([&] { ++settings; });
+    Camera().OnLeavingMainMenu.Subscribe([&] { ++leftMain; });
+    Camera().MoveToLevelSelectScreen();
+    Seconds(0.5);
+    Camera().MoveToSettingsScreen();
+    EXPECT_EQ(settings, 0) << "not before arrival";
+    Seconds(3);
+    EXPECT_EQ(levelList, 0);
+    EXPECT_EQ(settings, 1);
+    EXPECT_EQ(leftMain, 1);
+    EXPECT_NEAR(Camera().Object().transform.Position().x, Camera().SettingsScreen.x, 1e-3);
+    EXPECT_TRUE(Interactable("settings_language"));
+    EXPECT_FALSE(Interactable("card_play_1"));
+}
+
+// Left and Right as the arrows (no arrow past either end), Up and Down through the
+// cards, Enter plays the selected card.
+TEST_F(MainMenuTest, TheKeysMoveBetweenScreensAndThroughTheList) {
+    OpenMenu();
+    Key("Left");
+    Seconds(2);
+    EXPECT_EQ(Camera().CurrentTarget(), CameraMovement::Target::SettingsScreen);
+    EXPECT_FALSE(Shown("arrow_left"));
+    Key("Right");
+    Seconds(2);
+    Key("Right");
+    Seconds(2);
+    EXPECT_EQ(Camera().CurrentTarget(), CameraMovement::Target::LevelSelectScreen);
+    EXPECT_FALSE(Shown("arrow_right"));
+    EXPECT_EQ(List().SelectedIndex(), 1);
+    Key("Up");
+    EXPECT_EQ(List().SelectedIndex(), 0);
+    Key("Down");
+    Key("Down");
+    EXPECT_EQ(List().SelectedIndex(), 2);
+    Key("Up");
+    Seconds(1);
+    Key("Return");
+    EXPECT_TRUE(game::LevelTransition::LevelTransitionActive());
+    Seconds(4);
+    EXPECT_EQ(engine::SceneManager::ActiveScene().Name(), "Level01");
+}
+
+// The wheel scrolls the list; once it rests, the nearest card sits on the centre line.
+// A card chosen by code gives way as soon as the player takes hold of the list.
+TEST_F(MainMenuTest, TheListSnapsAndGivesWayToThePlayer) {
+    game::SaveManager::SaveLocal("lastPlayedLevel", 0);
+    OpenMenu();
+    Camera().QuickMoveToLevelSelectScreen();
+    Frame();
+    engine::UiRect r = Element("level_list")->PixelRect();
+    engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    engine::Input::Push(engine::Input::Kind::Move, centre);
+    Frame();
+    engine::Input::PushWheel(-2);
+    Seconds(2);
+    EXPECT_EQ(List().SelectedIndex(), 2);
+    EXPECT_FALSE(List().IsMoving());
+    EXPECT_NEAR(List().DistanceToCenter(2), 0, 1);
+
+    List().SelectItem(20);
+    EXPECT_EQ(List().OverrideIndex(), 20);
+    engine::Input::Push(engine::Input::Kind::Down, centre);
+    Frame();
+    engine::Input::Push(engine::Input::Kind::Move, centre + engine::Vec2{0, -40});
+    Frame();
+    EXPECT_EQ(List().OverrideIndex(), -1);
+    engine::Input::Push(engine::Input::Kind::Up, centre + engine::Vec2{0, -40});
+    Seconds(3);
+    EXPECT_FALSE(List().IsMoving());
+}
+
+// The intro flies in once per run; a press skips it once (a reload without it); a
+// zoom of 1 would shrink the view to nothing and is kept below it.
+TEST_F(MainMenuTest, TheIntroPlaysOnceAndItsSkipFiresOnce) {
+    int loads = 0;
+    engine::SceneManager::OnActiveSceneChanged().Subscribe([&](engine::Scene&) { ++loads; });
+    OpenMenu(true);
+    auto* intro = engine::UiSystem::Find("main_menu")->Object().GetComponent<game::MainMenuIntro>();
+    ASSERT_TRUE(intro);
+    EXPECT_TRUE(intro->IntroRunning());
+    EXPECT_FALSE(Interactable("main_play")) << "the interface waits for the flight";
+    intro->initialCameraZoom = 1;
+    EXPECT_FLOAT_EQ(intro->StartZoom(), game::MainMenuIntro::kMaxInitialZoom);
+    loads = 0;
+    for (int press = 0; press < 2; ++press) {
+        engine::Input::Push(engine::Input::Kind::Down, {600, 600});
+        Frame();
+        engine::Input::Push(engine::Input::Kind::Up, {600, 600});
+        Frame();
+    }
+    Seconds(2);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(game::MainMenuIntro::PlayAnimation());
+    EXPECT_TRUE(Interactable("main_play")) << "the reloaded menu opens without the intro";
+    EXPECT_GT(Camera().Object().GetComponent<engine::Camera>()->orthographicSize, 0);
+}
+
+// Music, sound, vibration and reduced motion are kept; the credits go with the screen.
+TEST_F(MainMenuTest, SettingsAreKeptAndCreditsCloseWhenTheCameraLeaves) {
+    OpenMenu();
+    Click("main_settings");
+    Seconds(2);
+    for (const char* id :
+         {"settings_music", "settings_sound", "settings_vibration", "settings_reduced_motion"})
+        Click(id);
+    EXPECT_EQ(game::SoundManager::GlobalMusicVolume(), 0);
+    EXPECT_EQ(game::SoundManager::GlobalSoundVolume(), 0);
+    EXPECT_FALSE(game::VibrationManager::VibrationEnabled());
+    EXPECT_TRUE(game::ReducedMotion::Enabled());
+    auto settings =
+        game::SaveManager::LoadLocal(game::SettingsSave::SettingCode, game::SettingsSaveClass{});
+    EXPECT_FALSE(settings.music);
+    EXPECT_TRUE(game::SaveManager::LoadLocal(game::ReducedMotion::SaveKey, false));
+    EXPECT_FALSE(Shown("settings_sign_in")) << "no game service on this platform";
+
+    Click("settings_credits");
+    EXPECT_GT(Element("credits_overlay")->Alpha(), 0);
+    Camera().MoveToMainScreen();
+    Frame();
+    EXPECT_EQ(Element("credits_overlay")->Alpha(), 0);
+}
+
+// The language list takes no press in its first second; a choice marks only its own
+// button, mirrors the interface for Arabic (the keys that lead between the screens
+// with it) and is kept.
+TEST_F(MainMenuTest, TheLanguageListChangesAndKeepsTheLanguage) {
+    OpenMenu();
+    Click("main_settings");
+    Seconds(2);
+    Click("settings_language");
+    Click("language_Arabic");
+    EXPECT_EQ(game::LocalizationManager::CurrentLanguage(),
+              game::LocalizationManager::Languages::English);
+    Camera().MoveToMainScreen();
+    EXPECT_EQ(Camera().CurrentTarget(), CameraMovement::Target::SettingsScreen)
+        << "the camera stays while the list is open";
+    Seconds(1);
+    Click("language_Arabic");
+    EXPECT_EQ(game::LocalizationManager::CurrentLanguage(),
+              game::LocalizationManager::Languages::Arabic);
+    Frame();
+    EXPECT_TRUE(engine::UiSystem::Find("main_menu")->Mirrored());
+    EXPECT_EQ(game::SaveManager::LoadLocal("language", 0),
+              static_cast<int>(game::LocalizationManager::Languages::Arabic));
+    Click("language_close");
+    Key("Left");  // mirrored, the main menu lies to the left of the settings
+    Seconds(2);
+    EXPECT_EQ(Camera().CurrentTarget(), CameraMovement::Target::MainMenu);
+}
+
+// Esc clicks one button, the top-most: on the main menu it asks to quit, over the
+// question it closes the question only; quitting ends the run the normal way.
+TEST_F(MainMenuTest, EscapeClicksTheTopMostButtonOnly) {
+    OpenMenu();
+    Key("Escape");
+    EXPECT_EQ(TopScreen(), "popup_exit");
+    EXPECT_FALSE(game::GestureHandler::Active());
+    Key("Escape");
+    EXPECT_EQ(TopScreen(), "main_menu") << "closed, and not opened again by the same press";
+    EXPECT_TRUE(game::GestureHandler::Active());
+    EXPECT_TRUE(Interactable("main_play"));
+    Key("Escape");
+    Click("popup_exit_quit");
+    EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+// Two pop-ups open: closing one leaves the screens behind still off.
+TEST_F(MainMenuTest, OpenPopupsAreCounted) {
+    OpenMenu();
+    auto& a = engine::SceneObject::Create("A").AddComponent<game::PopupScreenBase>();
+    auto& b = engine::SceneObject::Create("B").AddComponent<game::PopupScreenBase>();
+    a.Show();
+    b.Show();
+    b.Hide();
+    EXPECT_FALSE(game::GestureHandler::Active());
+    a.Hide();
+    EXPECT_TRUE(game::GestureHandler::Active());
+    EXPECT_EQ(game::PopupScreenBase::OpenCount(), 0);
+}
+
+// A hint hushes and stops the level for a while, and gives back what was there before:
+// a muted player stays muted, a slowed clock stays slowed.
+TEST_F(MainMenuTest, AHintLeavesThePlayersSoundSwitchAlone) {
+    game::SoundManager::SetGlobalSoundVolume(0);
+    engine::Time::SetTimeScale(0.5f);
+    auto& hint = engine::SceneObject::Create("HintStop").AddComponent<game::ShowHint>();
+    Frames(3);
+    EXPECT_TRUE(hint.Shown());
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    EXPECT_TRUE(game::SoundManager::TemporarilyMuted());
+    hint.Hide();
+    EXPECT_EQ(engine::Time::TimeScale(), 0.5f);
+    EXPECT_FALSE(game::SoundManager::TemporarilyMuted());
+    EXPECT_EQ(game::SoundManager::GlobalSoundVolume(), 0);
+    EXPECT_FALSE(
+        game::SaveManager::LoadLocal(game::SettingsSave::SettingCode, game::SettingsSaveClass{})
+            .sound)
+        << "nothing written on the way";
+    auto& again = engine::SceneObject::Create("HintStop").AddComponent<game::ShowHint>();
+    Frames(3);
+    EXPECT_FALSE(again.Shown()) << "once per run";
+}
+
+// The prompt comes at the first threshold, once more after the interval, never after
+// the player chose to rate, and on the desktop only with an https store address.
+TEST_F(MainMenuTest, TheRatingPromptAsksTwiceAtMostAndOnlyWithAStore) {
+    using game::ShowRateUs;
+    EXPECT_FALSE(ShowRateUs::Due(ShowRateUs::kDefaultFirst - 1));
+    EXPECT_TRUE(ShowRateUs::Due(ShowRateUs::kDefaultFirst));
+    game::SaveManager::SaveLocal(ShowRateUs::SV_ShowFirst, true);
+    EXPECT_FALSE(ShowRateUs::Due(14));
+    EXPECT_TRUE(ShowRateUs::Due(15));
+    ShowRateUs::SetThresholds(3, 10);
+    EXPECT_TRUE(ShowRateUs::Due(13)) << "the remote values move both thresholds";
+    game::SaveManager::SaveLocal(ShowRateUs::SV_DONT_SHOW_AGAIN, true);
+    EXPECT_FALSE(ShowRateUs::Due(100));
+
+    EXPECT_FALSE(engine::Application::IsHttps("http://store.example/tramvale"));
+    EXPECT_FALSE(engine::Application::IsHttps("javascript:alert(1)"));
+    EXPECT_FALSE(engine::Application::IsHttps("https://"));
+    EXPECT_TRUE(engine::Application::IsHttps("HTTPS://store.example/tramvale"));
+    EXPECT_FALSE(engine::Application::OpenUrl("file:///etc/passwd"));
+    EXPECT_EQ(engine::Application::LastOpenedUrl(), "");
+}
+
+// With 6 stars and a store address the menu asks; rating opens the store and blocks
+// the prompt for good. Without an address nothing is asked.
+TEST_F(MainMenuTest, TheMenuOffersTheRatingPromptInItsTurn) {
+    for (int level = 1; level <= 2; ++level) Stars(level, 3);
+    OpenMenu();
+    EXPECT_EQ(TopScreen(), "main_menu") << "no store address, no prompt";
+    game::ShowRateUs::SetStoreAddress("https://store.example/tramvale");
+    OpenMenu();
+    EXPECT_EQ(TopScreen(), "popup_rate");
+    EXPECT_FALSE(Interactable("main_play"));
+    Click("popup_rate_rate");
+    EXPECT_EQ(engine::Application::LastOpenedUrl(), "https://store.example/tramvale");
+    EXPECT_TRUE(game::SaveManager::LoadLocal(game::ShowRateUs::SV_DONT_SHOW_AGAIN, false));
+    EXPECT_EQ(TopScreen(), "main_menu");
+    EXPECT_TRUE(Interactable("main_play"));
+}
+
+}  // namespace
