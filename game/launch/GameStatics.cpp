@@ -6,6 +6,8 @@
 #include "game/core/GameDebug.h"
 #include "game/core/GamePauseManager.h"
 #include "game/core/SlowEnabler.h"
+#include "game/effects/EffectLooks.h"
+#include "game/effects/PulseEffect.h"
 #include "game/effects/ReducedMotion.h"
 #include "game/level/GameModeManager.h"
 #include "game/level/LevelManager.h"
@@ -34,6 +36,8 @@ void GameStatics::Reset() {
     SoundManager::Reset();
     VibrationManager::Reset();
     ReducedMotion::Reset();
+    EffectLooks::Reset();
+    PulseEffect::Reset();
     SceneTable::UseLevelFile({}, std::nullopt);
     GameModeManager::Reset();
     LevelManager::ResetPersistentEvents();
