@@ -9,6 +9,7 @@
 #include "game/effects/EffectLooks.h"
 #include "game/effects/PulseEffect.h"
 #include "game/effects/ReducedMotion.h"
+#include "game/effects/Shadow.h"
 #include "game/level/GameModeManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelTransition.h"
@@ -38,6 +39,7 @@ void GameStatics::Reset() {
     ReducedMotion::Reset();
     EffectLooks::Reset();
     PulseEffect::Reset();
+    Shadow::Reset();
     SceneTable::UseLevelFile({}, std::nullopt);
     GameModeManager::Reset();
     LevelManager::ResetPersistentEvents();

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -17,6 +18,7 @@
 #include "game/effects/CrashSpriteChanger.h"
 #include "game/effects/EffectLooks.h"
 #include "game/effects/Outline.h"
+#include "game/effects/Shadow.h"
 #include "game/effects/TrainCarriagesFullEffect.h"
 #include "game/effects/TrainSmokeEffect.h"
 #include "game/effects/VehiclePulseDrawer.h"
@@ -82,14 +84,19 @@ void AddVehiclePart(engine::SceneObject& part, float length, const char* art, Co
     outline.sortingLayer = SortingLayers::Vehicles;
     outline.sortingOrder = -1;
     rim.AddComponent<Outline>();
+    engine::SceneObject& shade = engine::SceneObject::Create("Shadow", &part);
+    shade.AddComponent<engine::MeshRenderer>();
+    auto& shadow = shade.AddComponent<Shadow>();
+    shadow.defaultSortingLayer = SortingLayers::Vehicles;
+    shadow.defaultSortingOrder = -2;
 }
 
 // A bar along the carriage that fills with its seats, and the flash over it.
 void AddGauge(engine::SceneObject& carriage) {
     constexpr float kLength = TrainTemplates::kCarriageLength * 0.7f;
-    constexpr float kHeight = 0.07f;
+    constexpr float kHeight = 0.1f;
     engine::SceneObject& gauge = engine::SceneObject::Create("Gauge", &carriage);
-    gauge.transform.SetLocalPosition({-kLength / 2, -TrainTemplates::kWidth * 0.3f, 0});
+    gauge.transform.SetLocalPosition({-kLength / 2, -TrainTemplates::kWidth * 0.27f, 0});
     auto& slot = gauge.AddComponent<engine::SpriteRenderer>();
     slot.art = "gauge_slot";
     slot.size = {kLength, kHeight};
