@@ -2,11 +2,14 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/PooledObject.h"
 #include "game/core/SortingLayers.h"
+#include "game/effects/Cloud.h"
 #include "game/effects/EffectLooks.h"
+#include "game/effects/EnvironmentEffects.h"
 #include "game/effects/ExitCorrect.h"
 #include "game/effects/ExitHover.h"
 #include "game/effects/ForwardPulse.h"
@@ -141,6 +144,48 @@ const engine::Template<IncomingArrow>& EffectTemplates::Arrow() {
             root.AddComponent<IncomingArrow>();
         });
     return arrow;
+}
+
+const engine::Template<Cloud>& EffectTemplates::CloudOf() {
+    static const engine::Template<Cloud> cloud("Cloud", [](engine::SceneObject& root) {
+        auto& sprite = root.AddComponent<engine::SpriteRenderer>();
+        sprite.art = "cloud1";
+        sprite.size = {1.6f, 0.9f};
+        sprite.tint = {1, 1, 1, 0.32f};
+        sprite.sortingLayer = SortingLayers::Effects;
+        sprite.sortingOrder = 50;
+        root.AddComponent<Cloud>().sprite = &sprite;
+    });
+    return cloud;
+}
+
+void EffectTemplates::BuildEnvironment(engine::Vec2 center, float radius, float windDegrees) {
+    engine::SceneObject& root = engine::SceneObject::Create("Environment");
+    root.transform.SetPosition(engine::Vec3(center));
+    auto particles = [&root](const char* look) -> engine::ParticleSystem& {
+        engine::SceneObject& child = engine::SceneObject::Create(look, &root);
+        auto& system = child.AddComponent<engine::ParticleSystem>();
+        EffectLooks::Apply(look, system);
+        system.sortingLayer = SortingLayers::Effects;
+        system.sortingOrder = 40;
+        return system;
+    };
+    auto& env = root.AddComponent<EnvironmentEffects>();
+    env.spawnRadius = radius;
+    env.spawnAngle = windDegrees;
+    env.spawnSize = 25;
+    env.prewarm = true;
+    CloudSystem& clouds = env.cloudSystem;
+    clouds.sprites = {"cloud1", "cloud2", "cloud3"};
+    clouds.cloudTemplate = &CloudOf();
+    clouds.speed = {0.35f, 0.6f};
+    clouds.spawnRange = {9, 14};
+    clouds.randomiseSize = true;
+    clouds.size = {1.4f, 3.2f};
+    clouds.randomiseHorizontalFlip = true;
+    clouds.randomiseVerticalFlip = true;
+    env.leafSystem.particleSystem = &particles("leaves");
+    env.windSystem.particleSystem = &particles("wind");
 }
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/math/Vec2.h"
 #include "engine/scene/Template.h"
 
 namespace game {
 
+class Cloud;
 class ExitCorrect;
 class ExitHover;
 class IncomingArrow;
@@ -22,6 +24,9 @@ public:
     static const engine::Template<ExitHover>& ExitHoverMark();
     static const engine::Template<ExitCorrect>& ExitCorrectMark();
     static const engine::Template<IncomingArrow>& Arrow();
+    static const engine::Template<Cloud>& CloudOf();
+    // The map's weather, at `center`, blowing from `windDegrees`, filling `radius`.
+    static void BuildEnvironment(engine::Vec2 center, float radius, float windDegrees);
 };
 
 }  // namespace game

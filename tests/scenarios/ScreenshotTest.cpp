@@ -139,8 +139,9 @@ TEST_F(ScreenshotTest, NothingOutsideTheViewIsDrawn) {
         50, "Far", [level](engine::Scene&) { game::LevelSceneBuilder::Build(level); });
     engine::SceneManager::LoadScene(50);
     Frames(120);
-    // The display is drawn over any view; this is about the world.
+    // The display and the weather are drawn over any view; this is about the tracks.
     engine::SceneManager::ActiveScene().FindRoot("hud")->SetActive(false);
+    engine::SceneManager::ActiveScene().FindRoot("Environment")->SetActive(false);
     Draw();
     engine::Rgba ground = engine::Camera::Main()->background;
     int off = 0;
