@@ -17,6 +17,7 @@
 #include "game/core/BasicSpawner.h"
 #include "game/core/SortingLayers.h"
 #include "game/effects/CameraAspectRatioFixer.h"
+#include "game/effects/CameraEffects.h"
 #include "game/level/LevelFile.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TimedModeLevelTimer.h"
@@ -91,6 +92,8 @@ void LevelSceneBuilder::Build(const LevelData& level, bool keepsRecords) {
     camera.orthographicSize = level.camera.size;
     camera.aspect = level.camera.aspect;
     cameraObject.AddComponent<CameraAspectRatioFixer>().targetAspect = level.camera.aspect;
+    cameraObject.AddComponent<CameraEffects>().crashEffect.Limit = {
+        level.camera.size * level.camera.aspect, level.camera.size};
     // The weather's circle reaches past the corners of the view.
     float radius = level.camera.size * std::max(1.0f, level.camera.aspect) * 1.3f;
     EffectTemplates::BuildEnvironment(level.camera.center, radius, level.scenery.wind);

@@ -114,6 +114,8 @@ TEST_F(ScreenshotTest, TheRouteLineShowsTheTrainsColourAndTurnsWhiteWhenBlocked)
         Frame();
         push(engine::Input::Kind::Move, join);
         Frames(10);
+        // The drag drifts the picture; this is about the line, read where it lies.
+        engine::Camera::Main()->framingOffset = {};
         Draw();
         // Along the upper track, a little past the join.
         auto& upper = engine::SceneManager::ActiveScene()
