@@ -26,6 +26,8 @@ public:
     const engine::Template<engine::SceneObject>* fillCompleteTemplate = nullptr;
 
     float FillAmount() const { return fillAmount; }
+    bool Filled() const { return filled; }
+    engine::SceneObject* FillCompleteMark() const { return fillComplete.Get(); }
     void SetFillAmount(float value);
     // The value the bar shows now.
     float ShownValue() const { return current; }
@@ -41,9 +43,17 @@ public:
 
 private:
     void Show(float value);
+    void StepFlash(float dt);
 
     float fillAmount = 0;
     float current = 0;
+    // A flash rises to its alpha and falls back, each over flashInTime; counted here,
+    // not tweened, so boardings allocate nothing.
+    float flashAlpha = 0;
+    float flashTime = -1;
+    float completeTime = -1;
+    bool filled = false;
+    engine::ObjectRef<engine::SceneObject> fillComplete;
 };
 
 }  // namespace game

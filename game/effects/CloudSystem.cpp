@@ -1,6 +1,8 @@
 #include "game/effects/CloudSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/random/LookRandom.h"
 #include "engine/scene/SceneObject.h"
@@ -16,7 +18,24 @@ using engine::LookRandom;
 void CloudSystem::Start(EnvironmentEffects& env) {
     environment = &env;
     prewarm = env.Prewarm();
+    FillThePool();
     Spawn();
+}
+
+// As many copies as can be in the sky at once, made now, so that spawning later reuses
+// them and allocates nothing.
+void CloudSystem::FillThePool() {
+    EnvironmentEffects* env = environment.Get();
+    if (!env || !cloudTemplate) return;
+    float distance = overrideLifetime ? lifetimeDistance : env->SpawnRadius() * 2;
+    float slowest = std::max(0.01f, speed.Minimum);
+    float shortest = std::max(kShortestInterval, spawnRange.Minimum);
+    int most =
+        std::min(kMostPooledClouds, static_cast<int>(std::ceil(distance / slowest / shortest)) + 2);
+    std::vector<Cloud*> made;
+    for (int i = 0; i < most; ++i)
+        made.push_back(SpawnManager::Spawn(*cloudTemplate, &env->Object()));
+    for (Cloud* cloud : made) SpawnManager::Despawn(&cloud->Object());
 }
 
 // A range reaching 0 would spawn every frame.

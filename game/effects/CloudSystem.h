@@ -18,6 +18,7 @@ public:
     // A spawn interval is never shorter than this, and a prewarm makes at most so many.
     static constexpr float kShortestInterval = 0.1f;
     static constexpr int kMostPrewarmClouds = 64;
+    static constexpr int kMostPooledClouds = 24;
 
     std::vector<const char*> sprites;
     const engine::Template<Cloud>* cloudTemplate = nullptr;
@@ -39,6 +40,7 @@ public:
 private:
     void Spawn();
     void FillTheSky();
+    void FillThePool();
     float NextInterval() const;
     const char* PickSprite();
 

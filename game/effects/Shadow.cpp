@@ -61,7 +61,7 @@ void Shadow::Start() {
     renderer->mesh = mesh;
     ChangeSorting(defaultSortingLayer, defaultSortingOrder);
     lightDir = engine::Vec3(kLightDirection.XY().Normalized());
-    lightAngle = RotationHelper::CalculateAngle(lightDir.XY());
+    lightAngle = std::atan2(lightDir.y, lightDir.x) * RotationHelper::kRadToDeg;  // 135
     Rebuild();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "game/core/DeferredFunctions.h"
+#include "engine/time/Time.h"
 #include "game/core/WaitForClass.h"
 #include "game/vehicles/Train.h"
 #include "game/vehicles/VehicleMovement.h"
@@ -40,6 +40,7 @@ void TrainSmokeEffect::Toggled() {
 }
 
 void TrainSmokeEffect::Dead() {
+    restartIn = -1;
     WhiteSmoke->Stop();
     BlackSmoke->Play();
 }
@@ -47,11 +48,16 @@ void TrainSmokeEffect::Dead() {
 // A puff stops and starts again as the train loops back to its track's start.
 void TrainSmokeEffect::LoopedBack() {
     WhiteSmoke->Stop();
-    engine::ObjectRef<engine::ParticleSystem> white(WhiteSmoke);
-    engine::ObjectRef<engine::ParticleSystem> black(BlackSmoke);
-    DeferredFunctions::WaitFor(kLoopBackPause, [white, black] {
-        if (white && !(black && black->IsPlaying())) white->Play();
-    });
+    restartIn = kLoopBackPause;
+}
+
+// Counted here rather than waited for: a loop-back every few seconds allocates nothing.
+void TrainSmokeEffect::Update() {
+    if (restartIn < 0) return;
+    restartIn -= engine::Time::DeltaTime();
+    if (restartIn > 0) return;
+    restartIn = -1;
+    if (!BlackSmoke->IsPlaying()) WhiteSmoke->Play();
 }
 
 }  // namespace game

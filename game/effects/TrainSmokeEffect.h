@@ -23,6 +23,7 @@ public:
     engine::ParticleSystem* BlackSmoke = nullptr;
 
     void Start() override;
+    void Update() override;
 
 private:
     void Toggled();
@@ -31,6 +32,7 @@ private:
 
     engine::ObjectRef<Train> train;
     engine::ObjectRef<WaitForClass> waitAndStopSmoke;
+    float restartIn = -1;
 };
 
 }  // namespace game

@@ -150,7 +150,7 @@ const engine::Template<Cloud>& EffectTemplates::CloudOf() {
     static const engine::Template<Cloud> cloud("Cloud", [](engine::SceneObject& root) {
         auto& sprite = root.AddComponent<engine::SpriteRenderer>();
         sprite.art = "cloud1";
-        sprite.size = {1.6f, 0.9f};
+        sprite.size = {3.6f, 2.0f};
         sprite.tint = {1, 1, 1, 0.32f};
         sprite.sortingLayer = SortingLayers::Effects;
         sprite.sortingOrder = 50;
@@ -176,12 +176,13 @@ void EffectTemplates::BuildEnvironment(engine::Vec2 center, float radius, float 
     env.spawnSize = 25;
     env.prewarm = true;
     CloudSystem& clouds = env.cloudSystem;
-    clouds.sprites = {"cloud1", "cloud2", "cloud3"};
+    clouds.sprites = {"cloud1"};
     clouds.cloudTemplate = &CloudOf();
     clouds.speed = {0.35f, 0.6f};
     clouds.spawnRange = {9, 14};
-    clouds.randomiseSize = true;
-    clouds.size = {1.4f, 3.2f};
+    // One picture at one size, turned four ways by the flips: clouds coming and going
+    // rasterise nothing new.
+    clouds.randomiseSize = false;
     clouds.randomiseHorizontalFlip = true;
     clouds.randomiseVerticalFlip = true;
     env.leafSystem.particleSystem = &particles("leaves");

@@ -23,6 +23,8 @@ public:
     void StartTakingPassengers();
     void StopPassengerEntry();
     VehiclePassengerCarrier* Carrier() const { return carrier; }
+    // Another carrier takes this one's place (the endless mode's).
+    void SetCarrier(VehiclePassengerCarrier* value) { carrier = value; }
     int MaxPassengerCapacity() const;
     int TotalPassenger() const;
 
