@@ -33,6 +33,7 @@ void CloudSystem::FillThePool() {
     int most =
         std::min(kMostPooledClouds, static_cast<int>(std::ceil(distance / slowest / shortest)) + 2);
     std::vector<Cloud*> made;
+    made.reserve(static_cast<size_t>(most));
     for (int i = 0; i < most; ++i)
         made.push_back(SpawnManager::Spawn(*cloudTemplate, &env->Object()));
     for (Cloud* cloud : made) SpawnManager::Despawn(&cloud->Object());
