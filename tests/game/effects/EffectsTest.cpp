@@ -17,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "game/core/GameLayers.h"
+#include "game/core/GamePauseManager.h"
 #include "game/core/SlowUpdate.h"
 #include "game/core/SpawnManager.h"
 #include "game/effects/CarriageFill.h"
@@ -32,6 +33,7 @@
 #include "game/effects/VehiclePulseDrawer.h"
 #include "game/effects/VehicleUIAnimation.h"
 #include "game/launch/GameStatics.h"
+#include "game/level/LevelManager.h"
 #include "game/level/SceneLoader.h"
 #include "game/level/TrainSpawner.h"
 #include "game/passengers/InfiniteVehiclePassengerCarrier.h"
@@ -218,6 +220,42 @@ TEST_F(EffectsTest, TrackEndsCountTheirRequestsAndForgetVehiclesThatAreGone) {
     EXPECT_EQ(arrow->Senders(), others) << "the wreck left no request behind";
     if (others == 0) {
         EXPECT_EQ(state(arrow), "End");
+    }
+}
+
+// A quarter speed for a second of real time, full speed a second later; never over a
+// pause, and never into the next scene.
+TEST_F(EffectsTest, ACrashSlowsTheGameForAMomentButNeverAPauseOrTheNextScene) {
+    struct Case {
+        const char* what;
+        bool paused;
+        bool leave;
+    };
+    for (Case c : {Case{"played out", false, false}, Case{"while paused", true, false},
+                   Case{"left mid-way", false, true}}) {
+        SCOPED_TRACE(c.what);
+        RestartEngine();
+        SetUp();
+        if (c.paused) game::GamePauseManager::SetGamePaused(true);
+        game::LevelManager::Instance()->VehicleCrashed(Train(0));
+        Frame();
+        if (c.paused) {
+            EXPECT_EQ(engine::Time::TimeScale(), 0) << "the pause holds";
+            continue;
+        }
+        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.25f);
+        if (c.leave) {
+            engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(1));
+            Frames(2);
+            EXPECT_EQ(engine::Time::TimeScale(), 1) << "no slow motion in the next scene";
+            continue;
+        }
+        Frames(60);  // a second of real time
+        Frames(6);
+        EXPECT_GT(engine::Time::TimeScale(), 0.25f);
+        EXPECT_LT(engine::Time::TimeScale(), 1);
+        Frames(60);
+        EXPECT_EQ(engine::Time::TimeScale(), 1);
     }
 }
 
