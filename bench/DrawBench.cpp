@@ -35,10 +35,10 @@ namespace {
 struct LevelOne {
     engine::Engine engine;
     engine::OffscreenTarget target{1280, 720};
-    LevelOne() {
+    explicit LevelOne(int level = 1) {
         game::GameLayers::ConfigurePhysics();
         game::SceneTable::RegisterAll();
-        engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(0));
+        engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(level - 1));
         // Mid-level: every train on the field, every picture rasterised once.
         for (int i = 0; i < 60 * 20; ++i)
             engine.Frame(1.0 / 60, [] { engine::RenderSystem::DrawFrame(); });
@@ -52,6 +52,14 @@ void BM_FrameDraw(benchmark::State& state) {
     for (auto _ : state) engine::RenderSystem::DrawFrame();
 }
 BENCHMARK(BM_FrameDraw)->Name("frame_draw")->Unit(benchmark::kMillisecond);
+
+// The busiest map, with its trees, weather, smoke, gauges and shadows.
+void BM_FrameDrawLevel3(benchmark::State& state) {
+    LevelOne level(3);
+    engine::SceneManager::ActiveScene().FindRoot("hud")->SetActive(false);
+    for (auto _ : state) engine::RenderSystem::DrawFrame();
+}
+BENCHMARK(BM_FrameDrawLevel3)->Name("frame_draw_level03")->Unit(benchmark::kMillisecond);
 
 // The same frame with the level's display: the time left and the progress as labels.
 void BM_UiFrameDraw(benchmark::State& state) {

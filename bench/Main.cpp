@@ -85,6 +85,8 @@ constexpr Goal kGoals[] = {
     {"text_layout_us", "<= 200 (a few labels a frame fit in 1 ms)",
      [](double v) { return v <= 200; }},
     {"peak_rss_mb_headless_languages", "< 40", [](double v) { return v < 40; }},
+    {"frame_draw_level03_ms", "<= 6 (level 3 with every effect, software, 1280x720)",
+     [](double v) { return v <= 6; }},
     {"ui_frame_draw_extra_ms", "<= 1 (the display over frame_draw)",
      [](double v) { return v <= 1; }},
     {"first_frame_vs_bare_sdl", "<= 1.5", [](double v) { return v <= 1.5; }},

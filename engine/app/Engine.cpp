@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/MainThread.h"
 #include "engine/pool/Pool.h"
+#include "engine/random/LookRandom.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/routine/Routines.h"
@@ -37,6 +38,7 @@ void Engine::ResetServices() {
     Time::Reset();
     Log::Reset();
     Random::Seed(1);
+    LookRandom::Seed(7);
     OnFixedStepEnd().Clear();
     OnReadInput().Clear();
     Input::Reset();

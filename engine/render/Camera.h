@@ -13,6 +13,11 @@ public:
     float orthographicSize = 5;
     float aspect = 16.0f / 9.0f;  // width over height of the view it draws into
     Rgba background{0.56f, 0.71f, 0.45f, 1};
+    // How the picture is framed on top of the view: shifted and zoomed (below 1 is
+    // closer). The pointer still lands on the unframed view, so framing never moves
+    // what the player touches.
+    Vec2 framingOffset;
+    float framingZoom = 1;
 
     // The most recently enabled camera, or none.
     static Camera* Main();

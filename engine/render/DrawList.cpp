@@ -18,8 +18,8 @@ Uint8 Channel(float v) {
 
 void DrawList::Begin(SDL_Renderer* target, const Camera& camera, Vec2 size) {
     device = target;
-    cameraCenter = camera.Object().transform.Position().XY();
-    halfExtents = camera.HalfExtents();
+    cameraCenter = camera.Object().transform.Position().XY() + camera.framingOffset;
+    halfExtents = camera.HalfExtents() * camera.framingZoom;
     viewSize = size;
     pixelsPerUnit = size.y / (2 * halfExtents.y);
     screen = false;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/random/Random.h"
+#include "engine/random/LookRandom.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
@@ -15,16 +15,41 @@ void ParticleSystem::Awake() {
     particles.assign(static_cast<size_t>(std::max(0, maxParticles)), {});
 }
 
+Vec2 ParticleSystem::SpawnOffset() const {
+    switch (shape) {
+        case EmitShape::Point:
+            return {};
+        case EmitShape::Disc: {
+            float angle = LookRandom::Between(0.0f, 2 * std::numbers::pi_v<float>);
+            // The square root spreads them evenly over the area, not bunched at the centre.
+            float r = shapeRadius * std::sqrt(LookRandom::Value());
+            return Vec2{std::cos(angle), std::sin(angle)} * r;
+        }
+        case EmitShape::Edge: {
+            float a = shapeAngle * std::numbers::pi_v<float> / 180;
+            return Vec2{std::cos(a), std::sin(a)} * LookRandom::Between(-shapeRadius, shapeRadius);
+        }
+    }
+    return {};
+}
+
 void ParticleSystem::Emit(int count) {
     Vec2 origin = worldSpace ? Object().transform.Position().XY() : Vec2{};
     for (Particle& p : particles) {
         if (count <= 0) break;
         if (p.alive) continue;
-        float angle = Random::Between(0.0f, 2 * std::numbers::pi_v<float>);
-        p = {origin, Vec2{std::cos(angle), std::sin(angle)} * speed * Random::Between(0.5f, 1.0f),
-             0, true};
+        float angle = LookRandom::Between(0.0f, 2 * std::numbers::pi_v<float>);
+        Vec2 outward =
+            Vec2{std::cos(angle), std::sin(angle)} * speed * LookRandom::Between(0.5f, 1.0f);
+        Vec2 drift = velocity * LookRandom::Between(velocityScaleMin, velocityScaleMax);
+        p = {origin + SpawnOffset(), outward + drift, 0, true};
         --count;
     }
+}
+
+void ParticleSystem::Prewarm() {
+    constexpr float kStep = 0.1f;
+    for (float t = 0; t < lifetime; t += kStep) Step(kStep);
 }
 
 int ParticleSystem::AliveCount() const {
@@ -34,12 +59,17 @@ int ParticleSystem::AliveCount() const {
 }
 
 void ParticleSystem::Update() {
-    float dt = Time::DeltaTime();
-    pending += emissionRate * dt;
-    if (pending >= 1) {
-        int whole = static_cast<int>(pending);
-        Emit(whole);
-        pending -= static_cast<float>(whole);
+    Step(Time::DeltaTime());
+}
+
+void ParticleSystem::Step(float dt) {
+    if (playing) {
+        pending += emissionRate * dt;
+        if (pending >= 1) {
+            int whole = static_cast<int>(pending);
+            Emit(whole);
+            pending -= static_cast<float>(whole);
+        }
     }
     for (Particle& p : particles) {
         if (!p.alive) continue;
@@ -53,6 +83,8 @@ void ParticleSystem::Draw(DrawList& list) {
     if (!art.empty() && !texture) texture = Texture::Load(art, 32, 32);
     Vec2 offset = worldSpace ? Vec2{} : Object().transform.Position().XY();
     const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Vec2 axisX{std::cos(startRotation), std::sin(startRotation)};
+    Vec2 axisY{-axisX.y, axisX.x};
     for (const Particle& p : particles) {
         if (!p.alive) continue;
         float t = lifetime > 0 ? p.age / lifetime : 1;
@@ -62,8 +94,9 @@ void ParticleSystem::Draw(DrawList& list) {
                startColor.b + (endColor.b - startColor.b) * t,
                startColor.a + (endColor.a - startColor.a) * t};
         Vec2 center = p.position + offset;
-        const Vec2 corners[4] = {center + Vec2{-half, half}, center + Vec2{half, half},
-                                 center + Vec2{half, -half}, center + Vec2{-half, -half}};
+        Vec2 x = axisX * half;
+        Vec2 y = axisY * half;
+        const Vec2 corners[4] = {center - x + y, center + x + y, center + x - y, center - x - y};
         list.Quad(texture.get(), corners, uv, c);
     }
 }

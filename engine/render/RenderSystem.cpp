@@ -31,6 +31,12 @@ struct State {
     DrawList list;
     Vec2 headlessSize{1280, 720};
     void (*screenPass)(DrawList&) = nullptr;
+    // Room for a busy level's renderers, so effects coming and going never grow the lists.
+    State() {
+        renderers.reserve(kReservedRenderers);
+        sorted.reserve(kReservedRenderers);
+    }
+    static constexpr size_t kReservedRenderers = 2048;
 };
 
 State& S() {

@@ -21,10 +21,12 @@ void CameraAspectRatioFixer::LateUpdate() {
 void CameraAspectRatioFixer::Fit() {
     engine::Vec2 view = engine::RenderSystem::ViewSize();
     fittedTo = view;
+    // A minimised window has no shape to fit, and no target aspect means any fits.
     if (!camera || view.x <= 0 || view.y <= 0) return;
     float screenAspect = view.x / view.y;
     camera->aspect = screenAspect;
-    camera->orthographicSize = designSize * std::max(1.0f, targetAspect / screenAspect);
+    float aspect = targetAspect > 0 ? targetAspect : screenAspect;
+    camera->orthographicSize = designSize * std::max(1.0f, aspect / screenAspect);
 }
 
 }  // namespace game

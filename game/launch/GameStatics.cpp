@@ -6,7 +6,10 @@
 #include "game/core/GameDebug.h"
 #include "game/core/GamePauseManager.h"
 #include "game/core/SlowEnabler.h"
+#include "game/effects/EffectLooks.h"
+#include "game/effects/PulseEffect.h"
 #include "game/effects/ReducedMotion.h"
+#include "game/effects/Shadow.h"
 #include "game/level/EndlessSpeedSettings.h"
 #include "game/level/GameModeManager.h"
 #include "game/level/LevelManager.h"
@@ -59,6 +62,9 @@ void GameStatics::Reset() {
     SoundManager::Reset();
     VibrationManager::Reset();
     ReducedMotion::Reset();
+    EffectLooks::Reset();
+    PulseEffect::Reset();
+    Shadow::Reset();
     SceneTable::UseLevelFile({}, std::nullopt);
     GameModeManager::Reset();
     EndlessSpeedSettings::Reset();

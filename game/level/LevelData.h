@@ -42,6 +42,20 @@ struct CameraData {
     float aspect = 16.0f / 9.0f;
 };
 
+// A tree or bush of the scenery, placed by tools/plant_trees.py.
+struct TreeData {
+    std::string art;
+    engine::Vec2 at;
+    float size = 1;
+};
+
+// The look around the tracks: where the wind comes from (degrees, 0 = from the right)
+// and the trees.
+struct SceneryData {
+    float wind = 200;
+    std::vector<TreeData> trees;
+};
+
 // A level as its file describes it; absent fields keep these defaults.
 struct LevelData {
     std::string name;
@@ -53,6 +67,7 @@ struct LevelData {
     std::vector<TrainData> trains;
     std::vector<StationTypeData> stationTypes;
     std::pair<int, int> passengers{5, 6};
+    SceneryData scenery;
 
     const TrackData* FindTrack(const std::string& id) const;
 };

@@ -263,6 +263,31 @@ void ReadStations(const json& stations, LevelData& level) {
 
 }  // namespace
 
+// The areas and seed are the tree tool's; the game reads what it planted.
+SceneryData ReadScenery(const json& value) {
+    if (!value.is_object()) throw Refusal("scenery", "expected an object");
+    SceneryData scenery;
+    if (value.contains("wind"))
+        scenery.wind = ReadNumber(Field(value, "wind"), "scenery.wind", -360, 360);
+    const json& trees = Field(value, "trees", kNone);
+    if (!trees.is_array()) throw Refusal("scenery.trees", "expected a list");
+    if (trees.size() > LevelFile::kMostTrees)
+        throw Refusal("scenery.trees",
+                      "at most " + std::to_string(LevelFile::kMostTrees) + " trees");
+    for (size_t i = 0; i < trees.size(); ++i) {
+        std::string field = "scenery.trees[" + std::to_string(i) + "]";
+        const json& tree = trees[i];
+        if (!tree.is_object()) throw Refusal(field, "expected an object");
+        const json& art = Field(tree, "art");
+        if (!art.is_string() || art.get_ref<const std::string&>().empty())
+            throw Refusal(field + ".art", "expected the name of a picture");
+        scenery.trees.push_back({art.get<std::string>(),
+                                 ReadPoint(Field(tree, "at"), field + ".at"),
+                                 ReadNumber(Field(tree, "size"), field + ".size", 0, 10, true)});
+    }
+    return scenery;
+}
+
 std::optional<LevelData> LevelFile::Parse(const json& document, const std::string& fileName,
                                           std::string& error) {
     try {
@@ -318,6 +343,7 @@ std::optional<LevelData> LevelFile::Parse(const json& document, const std::strin
             level.trains.push_back(
                 ReadTrain(trains[i], "trains[" + std::to_string(i) + "]", level));
         if (document.contains("stations")) ReadStations(Field(document, "stations"), level);
+        if (document.contains("scenery")) level.scenery = ReadScenery(Field(document, "scenery"));
         return level;
     } catch (const Refusal& refusal) {
         error = fileName + ": " + refusal.what();

@@ -32,6 +32,7 @@ public:
     static constexpr int kMostPassengers = 20;  // per station
     static constexpr int kMostSeconds = 86400;  // a day
     static constexpr int kMostGoal = 10000;
+    static constexpr size_t kMostTrees = 2000;
     static constexpr double kLongestDelay = 600;  // seconds between spawns
 
     static std::optional<LevelData> Load(const std::filesystem::path& path, std::string& error);

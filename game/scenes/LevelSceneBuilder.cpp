@@ -1,15 +1,19 @@
 #include "game/scenes/LevelSceneBuilder.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/BasicSpawner.h"
+#include "game/core/SortingLayers.h"
 #include "game/effects/CameraAspectRatioFixer.h"
+#include "game/effects/CameraEffects.h"
 #include "game/level/EndlessModeLevelFixer.h"
 #include "game/level/EndlessModeLevelManager.h"
 #include "game/level/GameModeManager.h"
@@ -28,6 +32,7 @@
 #include "game/scenes/SoundSceneBuilder.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/services/LevelAnalytics.h"
+#include "game/templates/EffectTemplates.h"
 #include "game/templates/RouteTemplates.h"
 #include "game/templates/StationTemplates.h"
 #include "game/templates/TrainTemplates.h"
@@ -48,10 +53,26 @@ TrainSpawner::SpawnFrom SpawnFromOf(SpawnEnd end) {
     return TrainSpawner::SpawnFrom::Start;
 }
 
+// Trees stand on the ground beside the tracks, as the tree tool planted them.
+void BuildScenery(const LevelData& level) {
+    if (level.scenery.trees.empty()) return;
+    engine::SceneObject& trees = engine::SceneObject::Create("Trees");
+    for (const TreeData& tree : level.scenery.trees) {
+        engine::SceneObject& object = engine::SceneObject::Create(tree.art, &trees);
+        object.transform.SetPosition(engine::Vec3(tree.at));
+        auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+        sprite.art = tree.art;
+        sprite.size = {tree.size, tree.size};
+        sprite.sortingLayer = SortingLayers::Ground;
+        sprite.sortingOrder = 10;
+    }
+}
+
 }  // namespace
 
 void LevelSceneBuilder::Build(const LevelData& level, bool keepsRecords) {
     TrackBuilder::Build(level);
+    BuildScenery(level);
 
     engine::SceneObject& cameraObject = engine::SceneObject::Create("Main Camera");
     cameraObject.transform.SetPosition(level.camera.center);
@@ -59,6 +80,11 @@ void LevelSceneBuilder::Build(const LevelData& level, bool keepsRecords) {
     camera.orthographicSize = level.camera.size;
     camera.aspect = level.camera.aspect;
     cameraObject.AddComponent<CameraAspectRatioFixer>().targetAspect = level.camera.aspect;
+    cameraObject.AddComponent<CameraEffects>().crashEffect.Limit = {
+        level.camera.size * level.camera.aspect, level.camera.size};
+    // The weather's circle reaches past the corners of the view.
+    float radius = level.camera.size * std::max(1.0f, level.camera.aspect) * 1.3f;
+    EffectTemplates::BuildEnvironment(level.camera.center, radius, level.scenery.wind);
 
     engine::SceneObject& manager = engine::SceneObject::Create("Level");
     manager.AddComponent<LevelManager>();

@@ -6,8 +6,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameLayers.h"
+#include "game/effects/EndPointAnimatorHandler.h"
 #include "game/passengers/PathStationSpawnSetting.h"
 #include "game/routes/EndPointAnimator.h"
+#include "game/templates/EffectTemplates.h"
 #include "game/track/LevelTrack.h"
 #include "game/track/Path.h"
 #include "game/track/PathEndPoints.h"
@@ -34,6 +36,13 @@ void TrackBuilder::Build(const LevelData& level) {
             ends.rightEndPosition = data.ends->second;
         }
         object.AddComponent<EndPointAnimator>();
+        if (data.ends) {
+            auto& marks = object.AddComponent<EndPointAnimatorHandler>();
+            marks.ExitIdleTemplate = &EffectTemplates::ExitIdle();
+            marks.ExitHoverTemplate = &EffectTemplates::ExitHoverMark();
+            marks.ExitCorrectTemplate = &EffectTemplates::ExitCorrectMark();
+            marks.IncomingArrowTemplate = &EffectTemplates::Arrow();
+        }
         if (data.stations)
             object.AddComponent<PathStationSpawnSetting>().SpawnSide = *data.stations;
         auto& track = object.AddComponent<LevelTrack>();

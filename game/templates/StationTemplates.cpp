@@ -9,6 +9,7 @@
 #include "game/core/GameLayers.h"
 #include "game/core/PooledObject.h"
 #include "game/core/SortingLayers.h"
+#include "game/effects/EffectLooks.h"
 #include "game/passengers/MoveToTarget.h"
 #include "game/passengers/Passenger.h"
 #include "game/passengers/Station.h"
@@ -60,12 +61,7 @@ const engine::Template<engine::SceneObject>& StationTemplates::Debris() {
         "Debris", [](engine::SceneObject& root) {
             root.AddComponent<PooledObject>();
             auto& particles = root.AddComponent<engine::ParticleSystem>();
-            particles.art = "debris";
-            particles.maxParticles = 24;
-            particles.lifetime = 1.2f;
-            particles.speed = 2.5f;
-            particles.startSize = 0.3f;
-            particles.endSize = 0.1f;
+            EffectLooks::Apply("debris", particles);
             particles.sortingLayer = SortingLayers::Effects;
         });
     return debris;

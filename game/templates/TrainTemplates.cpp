@@ -8,6 +8,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/audio/TrainHapticHandler.h"
@@ -15,10 +17,21 @@
 #include "game/audio/VehicleSounds.h"
 #include "game/core/GameLayers.h"
 #include "game/core/SortingLayers.h"
+#include "game/effects/CarriageFill.h"
+#include "game/effects/CarriageFillUpdater.h"
+#include "game/effects/CrashSpriteChanger.h"
+#include "game/effects/EffectLooks.h"
+#include "game/effects/Outline.h"
+#include "game/effects/Shadow.h"
+#include "game/effects/TrainCarriagesFullEffect.h"
+#include "game/effects/TrainSmokeEffect.h"
+#include "game/effects/VehiclePulseDrawer.h"
+#include "game/effects/VehicleUIAnimation.h"
 #include "game/passengers/GameColorType.h"
 #include "game/passengers/VehiclePassengerCarrier.h"
 #include "game/routes/VehicleExitEffectHandler.h"
 #include "game/routes/VehiclePathConnectorHandler.h"
+#include "game/templates/EffectTemplates.h"
 #include "game/vehicles/Train.h"
 #include "game/vehicles/TrainCarriage.h"
 #include "game/vehicles/TrainCollision.h"
@@ -67,6 +80,63 @@ void AddVehiclePart(engine::SceneObject& part, float length, const char* art, Co
     part.AddComponent<TrainCollision>().collider = &box;
     part.AddComponent<engine::Animator>();
     part.AddComponent<VehicleAnimation>();
+    part.AddComponent<CrashSpriteChanger>().damagedSprite = std::string(art) + "_wreck";
+    engine::SceneObject& rim = engine::SceneObject::Create("Outline", &part);
+    auto& outline = rim.AddComponent<engine::SpriteRenderer>();
+    outline.art = std::string(art) + "_outline";
+    outline.size = {length * 1.1f, TrainTemplates::kWidth * 1.17f};
+    outline.sortingLayer = SortingLayers::Vehicles;
+    outline.sortingOrder = -1;
+    rim.AddComponent<Outline>();
+    engine::SceneObject& shade = engine::SceneObject::Create("Shadow", &part);
+    shade.AddComponent<engine::MeshRenderer>();
+    auto& shadow = shade.AddComponent<Shadow>();
+    shadow.defaultSortingLayer = SortingLayers::Vehicles;
+    shadow.defaultSortingOrder = -2;
+}
+
+// A bar along the carriage that fills with its seats, and the flash over it.
+void AddGauge(engine::SceneObject& carriage) {
+    constexpr float kLength = TrainTemplates::kCarriageLength * 0.7f;
+    constexpr float kHeight = 0.1f;
+    engine::SceneObject& gauge = engine::SceneObject::Create("Gauge", &carriage);
+    gauge.transform.SetLocalPosition({-kLength / 2, -TrainTemplates::kWidth * 0.27f, 0});
+    auto& slot = gauge.AddComponent<engine::SpriteRenderer>();
+    slot.art = "gauge_slot";
+    slot.size = {kLength, kHeight};
+    slot.pivot = {0, 0.5f};
+    slot.sortingLayer = SortingLayers::Vehicles;
+    slot.sortingOrder = 2;
+    engine::SceneObject& barObject = engine::SceneObject::Create("Bar", &gauge);
+    auto& bar = barObject.AddComponent<engine::SpriteRenderer>();
+    bar.art = "gauge_bar";
+    bar.size = {0, kHeight};
+    bar.pivot = {0, 0.5f};
+    bar.sortingLayer = SortingLayers::Vehicles;
+    bar.sortingOrder = 3;
+    engine::SceneObject& flashObject = engine::SceneObject::Create("Flash", &carriage);
+    auto& flash = flashObject.AddComponent<engine::SpriteRenderer>();
+    flash.art = "gauge_flash";
+    flash.size = {TrainTemplates::kCarriageLength, TrainTemplates::kWidth};
+    flash.tint.a = 0;
+    flash.sortingLayer = SortingLayers::Vehicles;
+    flash.sortingOrder = 4;
+    auto& fill = gauge.AddComponent<CarriageFill>();
+    fill.sprite = &bar;
+    fill.fullLength = kLength;
+    fill.flash = &flash;
+    fill.fillCompleteTemplate = &EffectTemplates::FillComplete();
+    gauge.AddComponent<CarriageFillUpdater>().fillEffect = &fill;
+}
+
+engine::ParticleSystem& Smoke(engine::SceneObject& engineObject, const char* look) {
+    engine::SceneObject& chimney = engine::SceneObject::Create(look, &engineObject);
+    chimney.transform.SetLocalPosition({TrainTemplates::kEngineLength * 0.1f, 0, 0});
+    auto& smoke = chimney.AddComponent<engine::ParticleSystem>();
+    EffectLooks::Apply(look, smoke);
+    smoke.sortingLayer = SortingLayers::Effects;
+    smoke.sortingOrder = -10;
+    return smoke;
 }
 
 // One template per colour, made the first time it is asked for.
@@ -90,6 +160,7 @@ const engine::Template<TrainCarriage>& TrainTemplates::CarriageOf(ColorType colo
                                        AddVehiclePart(root, kCarriageLength, "carriage", color);
                                        root.AddComponent<VehiclePassengerCarrier>();
                                        root.AddComponent<TrainCarriage>();
+                                       AddGauge(root);
                                    });
 }
 
@@ -115,8 +186,11 @@ const engine::Template<Train>& TrainTemplates::TrainOf(ColorType color) {
         root.SetTag("Vehicle");
         root.SetLayer(GameLayers::Vehicle);
         root.AddComponent<GameColorType>().colorType = color;
-        AddVehiclePart(engine::SceneObject::Create("Engine", &root), kEngineLength, "engine",
-                       color);
+        engine::SceneObject& engineObject = engine::SceneObject::Create("Engine", &root);
+        AddVehiclePart(engineObject, kEngineLength, "engine", color);
+        auto& smoke = engineObject.AddComponent<TrainSmokeEffect>();
+        smoke.WhiteSmoke = &Smoke(engineObject, "white_smoke");
+        smoke.BlackSmoke = &Smoke(engineObject, "black_smoke");
         auto& train = root.AddComponent<Train>();
         train.carriageSettings = {&CarriageOf(color), kCarriageSpacing, 0};
         root.AddComponent<TrainPathQueue>();
@@ -132,6 +206,12 @@ const engine::Template<Train>& TrainTemplates::TrainOf(ColorType color) {
         root.AddComponent<TrainStationSpawnStopper>();
         root.AddComponent<VehicleAnimationHandler>();
         AddSounds(root);
+        auto& icons = root.AddComponent<VehicleUIAnimation>();
+        icons.TapAnimatorTemplate = &EffectTemplates::TapIcon();
+        icons.DragAnimatorTemplate = &EffectTemplates::DragIcon();
+        icons.CautionAnimatorTemplate = &EffectTemplates::CautionIcon();
+        root.AddComponent<TrainCarriagesFullEffect>();
+        root.AddComponent<VehiclePulseDrawer>().PulseTemplate = &EffectTemplates::Pulse();
     });
 }
 

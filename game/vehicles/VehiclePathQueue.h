@@ -25,6 +25,8 @@ public:
     std::vector<Path*> ToArray() const;
     Path* LastAddedPath() const { return lastAddedPath.Get(); }
     size_t QueuedCount() const { return queue.size(); }
+    // Without copying the queue, for readers that run often.
+    Path* QueuedAt(size_t index) const { return queue[index].Get(); }
 
     virtual IPathFollower* GetFollower();
     virtual void CheckIfNeedToReset(Path* addedPath);

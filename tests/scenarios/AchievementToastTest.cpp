@@ -62,6 +62,10 @@ TEST_F(AchievementToastTest, AFirstUnlockShowsItsNameAtTheTopAndThenGoes) {
     game::SaveManager::Save("trainCrashed", 1);
     engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(0));
     Frames(2);
+    // Clouds drifting over the sampled pixels, or a tree under them, would read as the note.
+    for (const char* scenery : {"Environment", "Trees"})
+        if (engine::SceneObject* root = engine::SceneManager::ActiveScene().FindRoot(scenery))
+            root->SetActive(false);
     int before = RedAt(0.5f, 0.02f);
     Frames(40);
     game::AchievementToast* toast = game::AchievementToast::Instance();

@@ -17,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/core/GameLayers.h"
+#include "game/effects/ReducedMotion.h"
 #include "game/launch/RunReport.h"
 #include "game/level/SceneLoader.h"
 #include "game/scenes/SceneTable.h"
@@ -25,9 +26,10 @@
 
 namespace {
 
-// 80 s of 1/60 s frames; every 60 frames are exactly 50 fixed steps of 0.02 s.
-constexpr int kFrames = 80 * 60;
-constexpr int kFramesPerHash = 60;
+// 80 s of fixed steps of 0.02 s, hashed every 50 steps. Counted in steps, not frames: a
+// crash's slow motion gives a second fewer steps per frame, and the same game.
+constexpr int kSteps = 80 * 50;
+constexpr int kStepsPerHash = 50;
 const std::string kGoldenFile = std::string(TRAMVALE_TESTS) + "/golden/determinism.json";
 
 std::string Toolchain() {
@@ -72,11 +74,17 @@ protected:
             if (script) script->PushDue(engine::Time::GameTime());
         });
         Played played;
-        for (int frame = 1; frame <= kFrames; ++frame) {
+        int steps = 0;
+        engine::SubscriptionId counting =
+            engine::Engine::OnFixedStepEnd().Subscribe([&steps] { ++steps; });
+        // A frame of 1/60 s at a time scale of at most 1 takes at most one step.
+        while (steps < kSteps) {
             Frame();
-            if (frame % kFramesPerHash == 0)
+            if (steps % kStepsPerHash == 0 &&
+                played.hashes.size() < static_cast<size_t>(steps / kStepsPerHash))
                 played.hashes.push_back(Hex(testing_support::StateHash::OfLevel()));
         }
+        engine::Engine::OnFixedStepEnd().Unsubscribe(counting);
         engine::Engine::OnReadInput().Unsubscribe(pushing);
         played.result = game::RunReport::Collect()["result"].dump();
         return played;
@@ -120,6 +128,21 @@ TEST_F(DeterminismTest, TheSameReplayTwiceInOneProcessHashesAlike) {
     EXPECT_EQ(first.hashes, second.hashes);
     // The hashes follow the game: a run that moves differs from step to step.
     EXPECT_NE(first.hashes.front(), first.hashes.back());
+}
+
+// The effects draw; they do not steer. Reduced motion (no shake, zoom or slow motion,
+// thinner particles) plays the solutions of the first and the last level alike.
+TEST_F(DeterminismTest, ReducedMotionPlaysTheSameGame) {
+    for (int level : {1, 30}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        game::ReducedMotion::SetEnabled(false);
+        Played full = Play(level);
+        game::ReducedMotion::SetEnabled(true);
+        Played reduced = Play(level);
+        game::ReducedMotion::SetEnabled(false);
+        EXPECT_EQ(full.hashes, reduced.hashes);
+        EXPECT_EQ(full.result, reduced.result);
+    }
 }
 
 }  // namespace

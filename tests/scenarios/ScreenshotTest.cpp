@@ -114,6 +114,8 @@ TEST_F(ScreenshotTest, TheRouteLineShowsTheTrainsColourAndTurnsWhiteWhenBlocked)
         Frame();
         push(engine::Input::Kind::Move, join);
         Frames(10);
+        // The drag drifts the picture; this is about the line, read where it lies.
+        engine::Camera::Main()->framingOffset = {};
         Draw();
         // Along the upper track, a little past the join.
         auto& upper = engine::SceneManager::ActiveScene()
@@ -139,8 +141,9 @@ TEST_F(ScreenshotTest, NothingOutsideTheViewIsDrawn) {
         50, "Far", [level](engine::Scene&) { game::LevelSceneBuilder::Build(level); });
     engine::SceneManager::LoadScene(50);
     Frames(120);
-    // The display is drawn over any view; this is about the world.
+    // The display and the weather are drawn over any view; this is about the tracks.
     engine::SceneManager::ActiveScene().FindRoot("hud")->SetActive(false);
+    engine::SceneManager::ActiveScene().FindRoot("Environment")->SetActive(false);
     Draw();
     engine::Rgba ground = engine::Camera::Main()->background;
     int off = 0;
