@@ -107,6 +107,12 @@ void SoundManager::SetGlobalSoundVolume(float volume) {
     onSoundVolumeChanged.Raise();
 }
 
+void SoundManager::SetTemporarilyMuted(bool muted) {
+    temporarilyMuted = muted;
+    SoundRegistry::ApplyVolumes(GameSoundType::Music);
+    SoundRegistry::ApplyVolumes(GameSoundType::Sound);
+}
+
 void SoundManager::SetGlobalVolume(float volume) {
     engine::Audio::SetMasterVolume(volume);
     onGlobalVolumeChanged.Raise();

@@ -42,7 +42,8 @@ public:
     static bool IsMute() { return globalMusicVolume == 0 || globalSoundVolume == 0; }
     // A hush that is never saved (a hint over the level): the switches stay as they are.
     static bool TemporarilyMuted() { return temporarilyMuted; }
-    static void SetTemporarilyMuted(bool muted) { temporarilyMuted = muted; }
+    // Silences music and sound without touching the kept switches.
+    static void SetTemporarilyMuted(bool muted);
 
     static engine::Event<>& OnMusicVolumeChanged() { return onMusicVolumeChanged; }
     static engine::Event<>& OnSoundVolumeChanged() { return onSoundVolumeChanged; }

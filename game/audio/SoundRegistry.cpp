@@ -34,6 +34,7 @@ void SoundRegistry::Awake() {
 }
 
 float SoundRegistry::ChannelVolume(GameSoundType type) {
+    if (SoundManager::TemporarilyMuted()) return 0;
     return type == GameSoundType::Music ? SoundManager::GlobalMusicVolume() * musicFade
                                         : SoundManager::GlobalSoundVolume() * soundFade;
 }

@@ -220,6 +220,27 @@ TEST_F(SoundScenarioTest, ThePauseMenuMuteSilencesEffectsAndIsStored) {
     EXPECT_TRUE(settings.music);
 }
 
+// The hint pop-up's mute: silent while it lasts, the player's switches never written.
+TEST_F(SoundScenarioTest, ATemporaryMuteSilencesEverythingAndStoresNothing) {
+    game::SettingsSave::Init();
+    game::SettingsSave::Save();  // the player's switches, both on
+    Play(testing_support::ThreeTracks(0));
+    Seconds(1);
+    int saves = 0;
+    SoundManager::OnSoundVolumeChanged().Subscribe([&] { ++saves; });
+    SoundManager::SetTemporarilyMuted(true);
+    SoundManager::PlaySound(engine::Audio::Clip("star"));
+    EXPECT_EQ(engine::Audio::History().back().Gain, 0);
+    SoundManager::SetTemporarilyMuted(false);
+    Frame();  // one clip started twice in one frame plays once
+    SoundManager::PlaySound(engine::Audio::Clip("star"));
+    EXPECT_GT(engine::Audio::History().back().Gain, 0);
+    EXPECT_EQ(saves, 0);
+    EXPECT_TRUE(game::SaveManager::LoadLocal(game::SettingsSave::SettingCode,
+                                             game::SettingsSaveClass{false, false})
+                    .sound);
+}
+
 TEST_F(SoundScenarioTest, TheLevelEndFadeLeavesTheStoredSwitchesUntouched) {
     game::SettingsSave::Init();
     game::SettingsSave::Save();  // the player's switches, both on
