@@ -49,12 +49,15 @@ std::optional<ServiceSettings> ServiceSettings::Read(const std::filesystem::path
     using engine::JsonReader;
     ServiceSettings settings;
     try {
-        JsonReader::Object(*json, "", {"remoteValuesUrl", "analyticsUrl", "attributionKey"});
+        JsonReader::Object(*json, "",
+                           {"remoteValuesUrl", "analyticsUrl", "storeUrl", "attributionKey"});
         if (json->contains("remoteValuesUrl"))
             settings.remoteValuesUrl =
                 JsonReader::Text(json->at("remoteValuesUrl"), "remoteValuesUrl");
         if (json->contains("analyticsUrl"))
             settings.analyticsUrl = JsonReader::Text(json->at("analyticsUrl"), "analyticsUrl");
+        if (json->contains("storeUrl"))
+            settings.storeUrl = JsonReader::Text(json->at("storeUrl"), "storeUrl");
         if (json->contains("attributionKey")) {
             settings.attributionKey =
                 JsonReader::Text(json->at("attributionKey"), "attributionKey");

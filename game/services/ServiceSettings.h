@@ -12,6 +12,8 @@ namespace game {
 struct ServiceSettings {
     std::string remoteValuesUrl;
     std::string analyticsUrl;
+    // Where the rating prompt sends a player who agrees (opened only if https).
+    std::string storeUrl;
     // The attribution service's key: a secret of the game's publisher. It is never
     // written to a log, a report, a trace or the analytics file.
     std::string attributionKey;

@@ -8,9 +8,11 @@
 #include "engine/platform/HttpClient.h"
 #include "game/level/EndlessSpeedSettings.h"
 #include "game/save/SaveManager.h"
+#include "game/scenes/Initializer.h"
 #include "game/services/Firebase.h"
 #include "game/services/RemoteConfigData.h"
 #include "game/services/SDKManager.h"
+#include "game/ui/ShowRateUs.h"
 #include "support/LoopbackServer.h"
 #include "support/ServiceFixture.h"
 
@@ -244,6 +246,19 @@ TEST_F(RemoteValuesTest, ABrokenSettingsFileIsRefusedWithoutQuotingTheKey) {
     EXPECT_EQ(settings->attributionKey, "A1B2C3D4E5F6G7H8I9J0K1L2M3N4O5P6");
     EXPECT_TRUE(game::ServiceSettings::Read(folder / "absent.json", error))
         << "no file, no services";
+}
+
+// The start-up hands the rating prompt its thresholds (cached or default at once, fetched
+// ones when they come) and the store address of the services' settings.
+TEST_F(RemoteValuesTest, TheStartUpTellsTheRatingPromptItsThresholdsAndStore) {
+    LoopbackServer server({200, R"({"Rate_Us_First":3,"Rate_Us_Frequency":7})"});
+    WriteSettings({{"remoteValuesUrl", server.Url("/values.json")},
+                   {"storeUrl", "https://store.example/tramvale"}});
+    game::Initializer::LoadBasicStuff();
+    Firebase::WaitForFetch();
+    EXPECT_EQ(game::ShowRateUs::First(), 3);
+    EXPECT_EQ(game::ShowRateUs::Interval(), 7);
+    EXPECT_EQ(game::ShowRateUs::StoreAddress(), "https://store.example/tramvale");
 }
 
 }  // namespace
