@@ -146,6 +146,7 @@ SettingsScreen* BuildSettings(engine::RectTransform& root, CameraMovement& camer
     settings.EffectsButton = Part<engine::Toggle>(root, "settings_sound");
     settings.VibrationButton = Part<engine::Toggle>(root, "settings_vibration");
     settings.ReducedMotionButton = Part<engine::Toggle>(root, "settings_reduced_motion");
+    settings.AnalyticsButton = Part<engine::Toggle>(root, "settings_analytics");
     settings.languageButton = Part<engine::Button>(root, "settings_language");
     settings.creditsButton = Part<engine::Button>(root, "settings_credits");
     settings.signInButton = Element(root, "settings_sign_in");

@@ -6,6 +6,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/audio/VibrationManager.h"
 #include "game/effects/ReducedMotion.h"
+#include "game/services/SDKManager.h"
 #include "game/ui/ArrowButtonsUI.h"
 #include "game/ui/CameraMovement.h"
 #include "game/ui/CreditsScreen.h"
@@ -28,6 +29,10 @@ void SettingsScreen::Awake() {
     if (ReducedMotionButton)
         ReducedMotionButton->OnValueChanged.Subscribe(
             *this, [](bool on) { ReducedMotion::SetEnabled(on); });
+    // Withdrawing consent here stops analytics at once, as declining the notice does.
+    if (AnalyticsButton)
+        AnalyticsButton->OnValueChanged.Subscribe(
+            *this, [](bool on) { SDKManager::SetDataCollectionAllowed(on); });
     if (languageButton) languageButton->OnClick.Subscribe(*this, [this] { OnClickLanguage(); });
     if (creditsButton) creditsButton->OnClick.Subscribe(*this, [this] { OnClickCredits(); });
     if (homeButton)
@@ -41,6 +46,7 @@ void SettingsScreen::UpdateToggles() {
     if (EffectsButton) EffectsButton->SetIsOn(SoundManager::GlobalSoundVolume() == 1);
     if (VibrationButton) VibrationButton->SetIsOn(VibrationManager::VibrationEnabled());
     if (ReducedMotionButton) ReducedMotionButton->SetIsOn(ReducedMotion::Enabled());
+    if (AnalyticsButton) AnalyticsButton->SetIsOn(SDKManager::DataCollectionAllowed());
 }
 
 void SettingsScreen::AddCameraEvent() {

@@ -15,12 +15,12 @@ class CreditsScreen;
 class LanguageSelectionScreen;
 class UIButton;
 
-// The left-hand screen: music, sound, vibration and reduced-motion switches, which
-// are kept, the language list and the credits.
+// The left-hand screen: music, sound, vibration, reduced-motion and usage-data switches,
+// which are kept, the language list and the credits.
 class SettingsScreen : public BaseUIScreen {
 public:
     engine::ObjectRef<engine::Toggle> MusicButton, EffectsButton, VibrationButton,
-        ReducedMotionButton;
+        ReducedMotionButton, AnalyticsButton;
     engine::ObjectRef<engine::Button> languageButton, creditsButton;
     engine::ObjectRef<LanguageSelectionScreen> LanguageScreen;
     engine::ObjectRef<CreditsScreen> creditsScreen;

@@ -367,14 +367,19 @@ TEST_F(MainMenuTest, TheIntroPlaysOnceAndItsSkipFiresOnce) {
     EXPECT_GT(Camera().Object().GetComponent<engine::Camera>()->orthographicSize, 0);
 }
 
-// Music, sound, vibration and reduced motion are kept; the credits go with the screen.
+// Music, sound, vibration, reduced motion and the usage-data consent are kept; the
+// credits go with the screen.
 TEST_F(MainMenuTest, SettingsAreKeptAndCreditsCloseWhenTheCameraLeaves) {
     OpenMenu();
     Click("main_settings");
     Seconds(2);
-    for (const char* id :
-         {"settings_music", "settings_sound", "settings_vibration", "settings_reduced_motion"})
+    ASSERT_FALSE(game::SDKManager::DataCollectionAllowed()) << "nothing answered yet";
+    for (const char* id : {"settings_music", "settings_sound", "settings_vibration",
+                           "settings_reduced_motion", "settings_analytics"})
         Click(id);
+    EXPECT_TRUE(game::SDKManager::DataCollectionAllowed());
+    Click("settings_analytics");
+    EXPECT_FALSE(game::SDKManager::DataCollectionAllowed()) << "withdrawn";
     EXPECT_EQ(game::SoundManager::GlobalMusicVolume(), 0);
     EXPECT_EQ(game::SoundManager::GlobalSoundVolume(), 0);
     EXPECT_FALSE(game::VibrationManager::VibrationEnabled());
