@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The start of the game played in a real window, as a player would: the privacy notice,
-# accept, the level list, level 1, Esc to the pause menu, resume, the stored solution's
+# accept, the main menu, the level list beside it, level 1, Esc to the pause menu, resume, the stored solution's
 # drags by mouse, the score screen, next level, and level 2. Buttons are found only in
 # --dump-ui of a headless run that reaches the same screen at the same size; clicks,
 # drags and keys go to the window through xdotool; F12 makes the game keep a picture of
@@ -46,8 +46,12 @@ sys.exit("walkthrough: no usable " + sys.argv[1] + " in the dump")
 }
 
 echo '{"t":0.5,"type":"key","key":"Escape","down":true}' >"$work/esc.jsonl"
+# The menu's intro runs for its first seconds; then Right slides the camera to the list.
+printf '%s\n' '{"t":6.0,"type":"key","key":"Right","down":true}' \
+    '{"t":6.1,"type":"key","key":"Right","down":false}' >"$work/right.jsonl"
 read -r acceptX acceptY < <(centre privacy_accept --run-seconds 0.02)
-read -r levelX levelY < <(centre level_button_1 --scene 2 --run-seconds 0.5)
+read -r levelX levelY < <(centre card_play_1 --scene 2 --accept-privacy --input "$work/right.jsonl" \
+    --run-seconds 8.5)
 read -r resumeX resumeY < <(centre pause_resume --level 1 --input "$work/esc.jsonl" --run-seconds 1.5)
 read -r nextX nextY < <(centre score_next --level 1 --input tests/solutions/level01.jsonl \
     --run-seconds 38)
@@ -78,7 +82,9 @@ click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
 sleep 2
 shot 01-privacy
 click "$acceptX" "$acceptY"
-sleep 1.5
+sleep 6
+xdotool key Right
+sleep 2.5
 shot 02-level-list
 click "$levelX" "$levelY"
 clicked=$(date +%s.%N)

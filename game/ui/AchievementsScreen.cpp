@@ -14,6 +14,7 @@
 #include "game/localization/LocalizedText.h"
 #include "game/localization/LocalizedUi.h"
 #include "game/services/AchievementsManager.h"
+#include "game/ui/ClickOnBackPress.h"
 
 namespace game {
 
@@ -37,8 +38,10 @@ void AchievementsScreen::Open() {
 void AchievementsScreen::Awake() {
     auto* root = Object().GetComponent<engine::RectTransform>();
     if (!root) return;
-    if (auto* close = root->Find<engine::Button>("achievements_close"))
+    if (auto* close = root->Find<engine::Button>("achievements_close")) {
         close->OnClick.Subscribe(*this, [this] { engine::SceneObject::Destroy(Object()); });
+        close->Object().AddComponent<ClickOnBackPress>();  // Esc closes it
+    }
     Refresh();
 }
 

@@ -6,6 +6,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/audio/VibrationManager.h"
 #include "game/effects/ReducedMotion.h"
+#include "game/services/AchievementsManager.h"
 #include "game/services/SDKManager.h"
 #include "game/ui/ArrowButtonsUI.h"
 #include "game/ui/CameraMovement.h"
@@ -18,8 +19,11 @@ namespace game {
 
 void SettingsScreen::Awake() {
     BaseUIScreen::Awake();
-    for (engine::SceneObject* hidden : {signInButton.Get(), achievementsButton.Get()})
-        if (hidden) hidden->SetActive(false);
+    // No sign-in on this platform; the achievements are the desktop service's own.
+    if (engine::SceneObject* signIn = signInButton.Get()) signIn->SetActive(false);
+    if (engine::SceneObject* achievements = achievementsButton.Get())
+        if (auto* button = achievements->GetComponent<engine::Button>())
+            button->OnClick.Subscribe(*this, [] { AchievementsManager::ShowAchievementUI(); });
     if (MusicButton) MusicButton->OnValueChanged.Subscribe(*this, [this](bool) { OnClickMusic(); });
     if (EffectsButton)
         EffectsButton->OnValueChanged.Subscribe(*this, [this](bool) { OnClickEffects(); });

@@ -388,7 +388,11 @@ TEST_F(MainMenuTest, SettingsAreKeptAndCreditsCloseWhenTheCameraLeaves) {
         game::SaveManager::LoadLocal(game::SettingsSave::SettingCode, game::SettingsSaveClass{});
     EXPECT_FALSE(settings.music);
     EXPECT_TRUE(game::SaveManager::LoadLocal(game::ReducedMotion::SaveKey, false));
-    EXPECT_FALSE(Shown("settings_sign_in")) << "no game service on this platform";
+    EXPECT_FALSE(Shown("settings_sign_in")) << "no sign-in on this platform";
+    Click("settings_achievements");
+    Frame();
+    EXPECT_TRUE(Shown("achievements_panel")) << "the desktop service's own list";
+    Key("Escape");
 
     Click("settings_credits");
     EXPECT_GT(Element("credits_overlay")->Alpha(), 0);
