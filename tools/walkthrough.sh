@@ -49,7 +49,8 @@ echo '{"t":0.5,"type":"key","key":"Escape","down":true}' >"$work/esc.jsonl"
 # The menu's intro runs for its first seconds; then Right slides the camera to the list.
 printf '%s\n' '{"t":6.0,"type":"key","key":"Right","down":true}' \
     '{"t":6.1,"type":"key","key":"Right","down":false}' >"$work/right.jsonl"
-read -r acceptX acceptY < <(centre privacy_accept --run-seconds 0.02)
+# A scripted run goes past the notice: the notice alone gives its button.
+read -r acceptX acceptY < <(centre privacy_accept --ui-screen privacy --run-seconds 0.02)
 read -r levelX levelY < <(centre card_play_1 --scene 2 --accept-privacy --input "$work/right.jsonl" \
     --run-seconds 8.5)
 read -r resumeX resumeY < <(centre pause_resume --level 1 --input "$work/esc.jsonl" --run-seconds 1.5)
@@ -70,16 +71,24 @@ shot() {  # shot NAME: the game writes screenshots/shot-NNN.png into its data fo
     shots=$((shots + 1))
     file=$(printf "%s/screenshots/shot-%03d.png" "$data" "$shots")
     xdotool key F12
+    # The game writes the picture in place: wait for its end chunk.
     for _ in $(seq 50); do
-        [ -s "$file" ] && break
+        [ -s "$file" ] && [ "$(tail -c 8 "$file" | head -c 4)" = IEND ] && break
         sleep 0.1
     done
     cp "$file" "$OUT/$1.png"
     echo "walkthrough: $OUT/$1.png"
 }
-click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
+# The pointer rests a moment before the press, as a hand does.
+click() {
+    xdotool mousemove $((X + $1)) $((Y + $2))
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.1  # held over a frame or more, so the game sees the press
+    xdotool mouseup 1
+}
 
-sleep 2
+sleep 4
 shot 01-privacy
 click "$acceptX" "$acceptY"
 sleep 6
