@@ -22,7 +22,9 @@ struct Library {
     std::map<std::string, engine::ParticleSystem> particles;
     engine::AnimatorLibrary animations;
 };
-std::unique_ptr<Library> library;
+// Its particle systems are engine objects, which must not outlive the engine's registry
+// at exit: the run's reset frees it, and the process's end never destroys it.
+Library* library = nullptr;
 
 // Only the fields a look may set; the rest of the system stays the component's own.
 void Read(const nlohmann::json& value, const std::string& field, engine::ParticleSystem& p) {
@@ -99,7 +101,7 @@ namespace {
 
 Library& Loaded() {
     if (library) return *library;
-    library = std::make_unique<Library>();
+    library = new Library();
     std::string error;
     if (auto particles = EffectLooks::LoadParticles(EffectLooks::ShippedParticles(), error))
         library->particles = std::move(*particles);
@@ -161,7 +163,8 @@ void EffectLooks::Animate(const std::string& controller, engine::Animator& anima
 }
 
 void EffectLooks::Reset() {
-    library.reset();
+    delete library;
+    library = nullptr;
 }
 
 }  // namespace game
