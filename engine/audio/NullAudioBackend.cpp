@@ -8,16 +8,16 @@ namespace engine {
 
 bool NullAudioBackend::Load(const std::filesystem::path& file, AudioClip& clip,
                             std::string& error) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wave;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(file.c_str(), &wave, &buffer, &length)) {
         error = file.string() + ": " + SDL_GetError();
         return false;
     }
     SDL_FreeWAV(buffer);
-    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    clip.Length = static_cast<double>(length) / frameBytes / spec.freq;
+    int frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
+    clip.Length = static_cast<double>(length) / frameBytes / wave.freq;
     return true;
 }
 

@@ -380,7 +380,7 @@ TEST_F(WeatherTest, PooledCloudsDoNotGrowAndAZeroSpawnRangeIsBounded) {
 TEST(CrashEffectTest, TheZoomedCameraStaysInsideItsLimits) {
     game::CrashEffect crash;
     crash.Limit = {10, 6};
-    // The spec's example: a crash at (20, 0), size 5 zoomed by 0.2, on 16:9.
+    // A crash at (20, 0) with the camera at size 5, zoomed in by 0.2, on 16:9.
     Vec2 at = crash.Target({20, 0}, 5 * 0.8f, 16.0f / 9.0f);
     EXPECT_NEAR(at.x, 10 - 4 * 16.0f / 9.0f, 1e-4f);
     EXPECT_EQ(at.y, 0);
