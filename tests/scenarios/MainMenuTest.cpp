@@ -2,16 +2,13 @@
 // swipes, the intro, the level cards filled from the records, the settings that are
 // kept, the pop-ups and the keys.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -49,33 +46,22 @@
 #include "game/ui/ScrollList.h"
 #include "game/ui/ShowHint.h"
 #include "game/ui/ShowRateUs.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using game::CameraMovement;
 using game::SceneLoader;
 
-class MainMenuTest : public testing_support::EngineFixture {
+class MainMenuTest : public testing_support::GameFixture {
 protected:
+    MainMenuTest() : GameFixture("menu") {}
     void SetUp() override {
-        EngineFixture::SetUp();
-        folder = fs::temp_directory_path() / ("tramvale-menu-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        std::string error;
-        ASSERT_TRUE(engine::DataFolder::Set(folder, error)) << error;
-        ASSERT_TRUE(game::LocalizationManager::LoadTable(error)) << error;
-        game::GameLayers::ConfigurePhysics();
-        game::SceneTable::RegisterAll();
+        GameFixture::SetUp();
         game::SettingsSave::Init();
         game::GameModeSave::Init();
         game::SaveManager::Initialize(game::SDKManager::OnCloudSaveFileLoaded());
         game::Level0Manager::AcceptForRun();  // no privacy notice over the menu
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        fs::remove_all(folder);
     }
     // The run's first visit plays the intro; `intro` false opens as a later visit does.
     void OpenMenu(bool intro = false) {
@@ -83,7 +69,6 @@ protected:
         engine::SceneManager::LoadScene(SceneLoader::kMainMenuIndex);
         Frames(2);
     }
-    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
     static void Stars(int level, int stars) {
         game::SaveManager::Save(game::LevelSaveCode::GetSaveCodeForTimedMode(level - 1), stars);
     }
@@ -111,16 +96,6 @@ protected:
         auto* button = e ? e->Object().GetComponent<engine::Button>() : nullptr;
         return button && button->IsInteractable();
     }
-    void Click(const std::string& id) {
-        engine::RectTransform* element = Element(id);
-        ASSERT_NE(element, nullptr) << id;
-        const engine::UiRect& r = element->PixelRect();
-        engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
-        engine::Input::Push(engine::Input::Kind::Down, centre);
-        Frame();
-        engine::Input::Push(engine::Input::Kind::Up, centre);
-        Frame();
-    }
     void Key(const char* name) {
         engine::Input::PushKey(engine::Input::KeyCode(name), true);
         Frame();
@@ -135,8 +110,6 @@ protected:
         engine::Canvas* top = engine::UiSystem::TopCanvas();
         return top ? top->Object().Name() : "";
     }
-
-    fs::path folder;
 };
 
 // The card opened on is the one remembered, kept within the list: a first launch has

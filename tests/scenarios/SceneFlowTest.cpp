@@ -2,16 +2,13 @@
 // logo, and both ways of changing scene.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/app/OffscreenTarget.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextLayout.h"
@@ -33,41 +30,25 @@
 #include "game/scenes/Level0Manager.h"
 #include "game/scenes/SceneTable.h"
 #include "game/services/SDKManager.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using game::LevelTransition;
 using game::SceneLoader;
 
-class SceneFlowTest : public testing_support::EngineFixture {
+class SceneFlowTest : public testing_support::GameFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        folder = fs::temp_directory_path() / ("tramvale-flow-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        std::string error;
-        ASSERT_TRUE(engine::DataFolder::Set(folder, error)) << error;
-        ASSERT_TRUE(game::LocalizationManager::LoadTable(error)) << error;
-        game::GameLayers::ConfigurePhysics();
-        game::SceneTable::RegisterAll();
-        engine::Log::OnMessage().Subscribe([this](const engine::LogMessage& m) {
-            if (m.message == game::SceneChange::kRefusal) ++refusals;
-        });
-        engine::SceneManager::OnActiveSceneChanged().Subscribe([this](engine::Scene&) { ++loads; });
-    }
+    SceneFlowTest() : GameFixture("flow") {}
     void TearDown() override {
         engine::RenderSystem::SetHeadlessViewSize({1280, 720});  // what every other test sees
-        EngineFixture::TearDown();
-        fs::remove_all(folder);
+        GameFixture::TearDown();
     }
     void Open(int scene) {
         engine::SceneManager::LoadScene(scene);
         Frame();
         loads = 0;
     }
-    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
     // Game seconds until the transition's overlay has gone (none: it never did).
     double SecondsUntilEnded() {
         double start = engine::Time::RealTime();
@@ -76,23 +57,7 @@ protected:
         for (int i = 0; i < 60 * 10 && !ended; ++i) Frame();
         return ended ? engine::Time::RealTime() - start : -1;
     }
-    // Presses and releases the pointer on an element, as a player would.
-    void Click(const std::string& id) {
-        engine::UiSystem::Refresh();
-        engine::RectTransform* element = engine::UiSystem::Find(id);
-        ASSERT_NE(element, nullptr) << id;
-        const engine::UiRect& r = element->PixelRect();
-        engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
-        engine::Input::Push(engine::Input::Kind::Down, centre);
-        Frame();
-        engine::Input::Push(engine::Input::Kind::Up, centre);
-        Frame();
-    }
     std::string SceneName() { return engine::SceneManager::ActiveScene().Name(); }
-
-    fs::path folder;
-    int refusals = 0;
-    int loads = 0;
 };
 
 TEST_F(SceneFlowTest, TheLevelIndexCountsFromLevelOne) {

@@ -2,10 +2,8 @@
 // pulses, the progress bar, pausing by button, key and lost focus, the menu's buttons
 // and the quick restart.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,7 +11,6 @@
 #include "engine/app/OffscreenTarget.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -42,38 +39,20 @@
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/SceneTable.h"
 #include "game/vehicles/Train.h"
-#include "support/EngineFixture.h"
+#include "support/GameFixture.h"
 #include "support/TestLevels.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using game::GamePauseManager;
 using game::LevelTransition;
 using game::SceneLoader;
 
 constexpr int kLevel1 = SceneLoader::kLevel1Index;
 
-class HudTest : public testing_support::EngineFixture {
+class HudTest : public testing_support::GameFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        folder = fs::temp_directory_path() / ("tramvale-hud-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        std::string error;
-        ASSERT_TRUE(engine::DataFolder::Set(folder, error)) << error;
-        ASSERT_TRUE(game::LocalizationManager::LoadTable(error)) << error;
-        game::GameLayers::ConfigurePhysics();
-        game::SceneTable::RegisterAll();
-        engine::Log::OnMessage().Subscribe([this](const engine::LogMessage& m) {
-            if (m.message == game::SceneChange::kRefusal) ++refusals;
-        });
-        engine::SceneManager::OnActiveSceneChanged().Subscribe([this](engine::Scene&) { ++loads; });
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        fs::remove_all(folder);
-    }
+    HudTest() : GameFixture("hud") {}
     // Level 1's place holds three straight tracks with a train on each.
     void Play(int seconds = 120, int goal = 10) {
         game::LevelData level = testing_support::ThreeTracks(0.5f, seconds, goal);
@@ -85,18 +64,6 @@ protected:
         Frame();
         loads = 0;
         refusals = 0;
-    }
-    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
-    void Click(const std::string& id) {
-        engine::UiSystem::Refresh();
-        engine::RectTransform* element = engine::UiSystem::Find(id);
-        ASSERT_NE(element, nullptr) << id;
-        const engine::UiRect& r = element->PixelRect();
-        engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
-        engine::Input::Push(engine::Input::Kind::Down, centre);
-        Frame();
-        engine::Input::Push(engine::Input::Kind::Up, centre);
-        Frame();
     }
     void Key(const char* name) {
         engine::Input::PushKey(engine::Input::KeyCode(name), true);
@@ -120,10 +87,6 @@ protected:
     static void EndLevel() {
         for (int i = 0; i < 10; ++i) game::TimedModeProgressManager::PassengerBoarded();
     }
-
-    fs::path folder;
-    int refusals = 0;
-    int loads = 0;
 };
 
 // A 12 s level: the dial empties with the time, and pulses at 6 s left and then at 5,
