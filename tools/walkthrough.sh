@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The start of the game played in a real window, as a player would: the privacy notice,
-# accept, the main menu, the level list beside it, level 1, Esc to the pause menu, resume, the stored solution's
+# accept, the main menu and its own privacy pop-up (a fresh installation shows the notice
+# once more there, after the intro), accept again, the level list beside the menu, level 1, Esc to the pause menu, resume, the stored solution's
 # drags by mouse, the score screen, next level, and level 2. Buttons are found only in
 # --dump-ui of a headless run that reaches the same screen at the same size; clicks,
 # drags and keys go to the window through xdotool; F12 makes the game keep a picture of
@@ -49,7 +50,8 @@ echo '{"t":0.5,"type":"key","key":"Escape","down":true}' >"$work/esc.jsonl"
 # The menu's intro runs for its first seconds; then Right slides the camera to the list.
 printf '%s\n' '{"t":6.0,"type":"key","key":"Right","down":true}' \
     '{"t":6.1,"type":"key","key":"Right","down":false}' >"$work/right.jsonl"
-# A scripted run goes past the notice: the notice alone gives its button.
+# A scripted run goes past the notice: the notice alone gives its button. The menu's
+# pop-up is the same layout, over the whole window, so its button stands there too.
 read -r acceptX acceptY < <(centre privacy_accept --ui-screen privacy --run-seconds 0.02)
 read -r levelX levelY < <(centre card_play_1 --scene 2 --accept-privacy --input "$work/right.jsonl" \
     --run-seconds 8.5)
@@ -91,20 +93,23 @@ click() {
 sleep 4
 shot 01-privacy
 click "$acceptX" "$acceptY"
-sleep 6
+sleep 5  # the logo, the menu's intro flight, then its pop-up
+shot 02-menu-privacy
+click "$acceptX" "$acceptY"
+sleep 1.5
 xdotool key Right
 sleep 2.5
-shot 02-level-list
+shot 03-level-list
 click "$levelX" "$levelY"
 clicked=$(date +%s.%N)
 sleep 1.2
-shot 03-transition
+shot 04-transition
 sleep 3
-shot 04-level1
+shot 05-level1
 xdotool key Escape
 paused=$(date +%s.%N)
 sleep 1
-shot 05-pause-menu
+shot 06-pause-menu
 click "$resumeX" "$resumeY"
 resumed=$(date +%s.%N)
 
@@ -126,12 +131,14 @@ for line in open("tests/solutions/level01.jsonl"):
     subprocess.run(["xdotool", "mousemove", str(x), str(y)] + action, check=True)
 EOF
 sleep 6
-shot 06-level1-played
-sleep 12
-shot 07-score-screen
+shot 07-level1-played
+# The window's variable frames bring the last passengers in some seconds later than the
+# headless run does, and the score screen builds for four more.
+sleep 20
+shot 08-score-screen
 click "$nextX" "$nextY"
 sleep 4
-shot 08-level2
+shot 09-level2
 kill "$game"  # a quit, as closing the window is
 wait "$game" || true
 game=
