@@ -1,135 +1,219 @@
 #!/usr/bin/env bash
-# The main menu walked through in a real window under Xvfb, driven only by xdotool, on a
-# fresh data folder: the menu with its trains, a swipe to the level list, the wheel down
-# to a locked level, level 1 played and won with the stored solution's drags and the
-# score screen's level-list button; then a new start showing level 1's three stars, the
-# settings switched to Arabic with the music off, a quit through the exit question, and
-# a restart that keeps both and opens the list on the level played last. Each step is kept with F12 (the game's own
-# screenshot key) and copied to docs/menu-walkthrough/NN-step.png. Uses the release build.
+# The main menu walked through in a real window under Xvfb on a fresh data folder, driven
+# only by xdotool: the menu with its trains running, a swipe to the level list, the wheel
+# down to level 3 (locked, with the stars it needs), level 1 played and won with the
+# stored solution's drags, the score screen's level-list button back to the list (level 1
+# with three stars), the settings switched to Arabic with the music off, a quit through
+# the exit question, and a new start that keeps both and opens the list on the level
+# played last. Buttons are found only in --dump-ui of a headless run that reaches the same
+# screen at the same size; F12 makes the game keep a picture of its window, copied to
+# docs/menu-walkthrough/NN-step.png. Runs itself under xvfb-run without a display.
+#
+#   tools/menu_walkthrough.sh [GAME]      (default: build/tramvale)
 set -euo pipefail
+
 cd "$(dirname "$0")/.."
-game="$PWD/build/tramvale"
-out=docs/menu-walkthrough
-work="$(mktemp -d)"
+GAME=$(realpath "${1:-build/tramvale}")
+SIZE=1280x720
+OUT=docs/menu-walkthrough
+
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 ${SIZE}x24" "$0" "$GAME"
+fi
+
+work=$(mktemp -d)
+game=
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
+mkdir -p "$OUT"
+rm -f "$OUT"/*.png
+
+# The centre of element $1 in the dump of a fresh headless run with the other arguments.
+centre() {
+    local id=$1
+    shift
+    rm -rf "$work/probe"
+    "$GAME" --headless --size "$SIZE" --data-dir "$work/probe" --dump-ui "$@" |
+        python3 -c '
+import json, sys
+for line in sys.stdin:
+    try:
+        e = json.loads(line)
+    except ValueError:
+        continue
+    if isinstance(e, dict) and e.get("id") == sys.argv[1] and e.get("interactable"):
+        x, y, w, h = e["rect"]
+        print(round(x + w / 2), round(y + h / 2))
+        sys.exit(0)
+sys.exit("menu walkthrough: no usable " + sys.argv[1] + " in the dump")
+' "$id"
+}
+key() {  # key T NAME: a press at T s of the run, released a tenth later
+    printf '{"t":%s,"type":"key","key":"%s","down":true}\n' "$1" "$2"
+    printf '{"t":%s,"type":"key","key":"%s","down":false}\n' "$(awk "BEGIN { print $1 + 0.1 }")" "$2"
+}
+press() {  # press T X Y: a press and release at window pixel X, Y
+    printf '{"t":%s,"type":"down","x":%s,"y":%s,"space":"screen"}\n' "$1" "$2" "$3"
+    printf '{"t":%s,"type":"up","x":%s,"y":%s,"space":"screen"}\n' "$(awk "BEGIN { print $1 + 0.1 }")" "$2" "$3"
+}
+
+# The menu's intro runs for its first seconds; scripted runs start past the notice.
+key 6.0 Right >"$work/right.jsonl"
+key 6.0 Left >"$work/left.jsonl"
+key 6.0 Escape >"$work/esc.jsonl"
+read -r playX playY < <(centre card_play_1 --scene 2 --accept-privacy --input "$work/right.jsonl" \
+    --run-seconds 8.5)
+read -r listX listY < <(centre score_level_list --level 1 --input tests/solutions/level01.jsonl \
+    --run-seconds 38)
+read -r musicX musicY < <(centre settings_music --scene 2 --accept-privacy \
+    --input "$work/left.jsonl" --run-seconds 8.5)
+read -r languageX languageY < <(centre settings_language --scene 2 --accept-privacy \
+    --input "$work/left.jsonl" --run-seconds 8.5)
+{ key 6.0 Left; press 8.5 "$languageX" "$languageY"; } >"$work/languages.jsonl"
+read -r arabicX arabicY < <(centre language_Arabic --scene 2 --accept-privacy \
+    --input "$work/languages.jsonl" --run-seconds 10)
+read -r closeX closeY < <(centre language_close --scene 2 --accept-privacy \
+    --input "$work/languages.jsonl" --run-seconds 10)
+read -r quitX quitY < <(centre popup_exit_quit --scene 2 --accept-privacy --lang Arabic \
+    --input "$work/esc.jsonl" --run-seconds 8)
+
 data="$work/data"
-display=":${WALKTHROUGH_DISPLAY:-73}"
-Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY="$display"
-sleep 1
-mkdir -p "$out"
-rm -f "$out"/*.png
+X=0
+Y=0
+# A start of the game on the same data folder, with the seed the stored solution was
+# played with; the window's position is kept in X, Y.
+start() {
+    "$GAME" --size "$SIZE" --data-dir "$data" --seed 1 --accept-privacy --run-seconds 300 &
+    game=$!
+    local window
+    window=$(xdotool search --sync --onlyvisible --name '^Tramvale$' | head -n 1)
+    xdotool windowfocus --sync "$window"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+# A quit as a player does it: Esc back to the main menu, Esc for the exit question, quit.
+quit() {
+    xdotool key Escape
+    sleep 2.5
+    xdotool key Escape
+    sleep 1
+    shot "$1"
+    click "$quitX" "$quitY"
+    local status=0
+    wait "$game" || status=$?
+    echo "menu walkthrough: the game quit with status $status"
+    game=
+}
 
 shots=0
-# Keeps the frame under the name of the step.
-shot() {
-    xdotool key F12
-    sleep 0.5
+shot() {  # shot NAME: the game writes screenshots/shot-NNN.png into its data folder
     shots=$((shots + 1))
     local file
     file=$(printf "%s/screenshots/shot-%03d.png" "$data" "$shots")
-    for _ in $(seq 20); do [ -f "$file" ] && break; sleep 0.2; done
-    cp "$file" "$(printf "%s/%02d-%s.png" "$out" "$shots" "$1")"
-    echo "step $shots: $1"
+    xdotool key F12
+    # The game writes the picture in place: wait for its end chunk.
+    for _ in $(seq 50); do
+        [ -s "$file" ] && [ "$(tail -c 8 "$file" | head -c 4)" = IEND ] && break
+        sleep 0.1
+    done
+    cp "$file" "$(printf "%s/%02d-%s.png" "$OUT" "$shots" "$1")"
+    echo "menu walkthrough: step $shots: $1"
 }
-drag() {  # x1 y1 x2 y2: a quick swipe
-    xdotool mousemove "$1" "$2" mousedown 1
+# The pointer rests a moment before the press, as a hand does.
+click() {
+    xdotool mousemove $((X + $1)) $((Y + $2))
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.1  # held over a frame or more, so the game sees the press
+    xdotool mouseup 1
+}
+swipe() {  # swipe X1 X2 Y: a quick horizontal drag
+    xdotool mousemove $((X + $1)) $((Y + $3)) mousedown 1
     for i in 1 2 3 4 5; do
-        xdotool mousemove $(($1 + ($3 - $1) * i / 5)) $(($2 + ($4 - $2) * i / 5))
+        xdotool mousemove $((X + $1 + ($2 - $1) * i / 5)) $((Y + $3))
         sleep 0.02
     done
     xdotool mouseup 1
 }
-click() { xdotool mousemove "$1" "$2" click 1; }
-start() {
-    "$game" --data-dir "$data" --accept-privacy --size 1280x720 --report "$work/report.json" &
-    pid=$!
-    xdotool search --sync --name Tramvale >/dev/null
-}
 
 start
-sleep 9  # the notice (answered), the logo, the intro's flight
+sleep 7  # the intro's flight
 shot menu
-drag 900 600 500 600  # a swipe to the left: the level list
+sleep 1.5
+shot menu-trains-on
+swipe 900 400 600  # leftward: the level list beside the menu
 sleep 2.5
 shot level-list
-xdotool mousemove 640 420 click 5 click 5  # two notches down: level 3
+xdotool mousemove $((X + 640)) $((Y + 420)) click 5
+sleep 0.6
+xdotool click 5  # two notches down: level 3
 sleep 1.5
 shot level3-locked
-xdotool click 4 click 4
+xdotool click 4
+sleep 0.6
+xdotool click 4
 sleep 1.5
-xdotool key Return  # plays the selected card, level 1
-sleep 2.0           # the circle and the loading bar: the level is in
-level_start=$(date +%s.%N)
-# The stored solution, world units to window pixels (60 per unit around the centre).
-python3 - "$level_start" tests/solutions/level01.jsonl <<'EOF'
-import json, subprocess, sys, time
-start = float(sys.argv[1])
-for line in open(sys.argv[2]):
-    e = json.loads(line)
-    x, y = round(640 + 60 * e["x"]), round(360 - 60 * e["y"])
-    time.sleep(max(0.0, start + e["t"] - time.time()))
-    button = {"down": ["mousedown", "1"], "up": ["mouseup", "1"]}.get(e["type"], [])
-    subprocess.run(["xdotool", "mousemove", str(x), str(y)] + button, check=True)
-EOF
-sleep 14
-shot level1-won
-# The score screen's level-list button, where the probe run found it.
-read -r x y < <("$game" --headless --level 1 --input tests/solutions/level01.jsonl --run-seconds 45 \
-    --data-dir "$work/probe" --dump-ui | python3 -c '
-import json, sys
-for line in sys.stdin:
-    e = json.loads(line)
-    if e["id"] == "score_level_list":
-        r = e["rect"]; print(round(r[0] + r[2] / 2), round(r[1] + r[3] / 2))')
-click "$x" "$y"
-sleep 6
-shot after-level-list-button
-kill -TERM "$pid"  # a closed window: the normal way out, saves written
-wait "$pid" || true
+click "$playX" "$playY"
+clicked=$(date +%s.%N)
 
-start
-sleep 9
-xdotool key Right
-sleep 2.5
-shot level-list-new-start
+# The solution's drags by mouse, on its game-time schedule: level 1's clock stands where
+# a headless run's stands some 2.15 s after the click on its button (the circle, then the
+# bar). The solution wins with three stars from 0.4 s early to 1.6 s late, and a press
+# reaches the game some 0.35 s after xdotool is started for it: aimed at 0.6 s late.
+python3 - "$clicked" "$X" "$Y" <<'EOF'
+import json, subprocess, sys, time
+clicked, wx, wy = map(float, sys.argv[1:])
+start = clicked + 2.4
+# Level 1's camera: the middle of the window is (0, 0), 6 units up to the top edge.
+scale = 720 / 2 / 6
+for line in open("tests/solutions/level01.jsonl"):
+    e = json.loads(line)
+    x, y = round(wx + 640 + e["x"] * scale), round(wy + 360 - e["y"] * scale)
+    time.sleep(max(0.0, start + e["t"] - time.time()))
+    action = {"down": ["mousedown", "1"], "up": ["mouseup", "1"], "move": []}[e["type"]]
+    subprocess.run(["xdotool", "mousemove", str(x), str(y)] + action, check=True)
+EOF
+# The window's variable frames bring the last passengers in some seconds after the
+# headless run does, and the score screen builds for four more.
+sleep 26
+shot level1-won
+click "$listX" "$listY"
+sleep 5
+shot list-level1-three-stars
 xdotool key Left
 sleep 2.5
-xdotool key Left
+xdotool key Left  # the settings, left of the menu
 sleep 2.5
-click 640 521  # the language list
+click "$languageX" "$languageY"
 sleep 1.5
-click 220 272  # العربية
+click "$arabicX" "$arabicY"
 sleep 1
-click 640 596  # close
+shot languages-arabic
+click "$closeX" "$closeY"
 sleep 1.5
-click 640 196  # music off
+click "$musicX" "$musicY"
 sleep 1
 shot settings-arabic-music-off
-xdotool key Escape  # back to the menu
-sleep 2.5
-xdotool key Escape  # the exit question
-sleep 1
-shot exit-question
-click 487 489  # quit (mirrored: the quit button stands left)
-wait "$pid"
-echo "the game quit with status $?"
+quit exit-question
 
 start
-sleep 9
+sleep 7
 xdotool key Left  # mirrored: the level list lies to the left
 sleep 2.5
-shot restart-arabic-list
-xdotool key Escape
+shot new-start-list-on-level1
+xdotool key Right
 sleep 2.5
-xdotool key Escape
-sleep 1
-click 487 489
-wait "$pid"
-"$game" --data-dir "$data" --dump-save | python3 -c '
+xdotool key Right
+sleep 2.5
+shot new-start-settings
+quit exit-question-again
+
+"$GAME" --data-dir "$data" --dump-save | python3 -c '
 import json, sys
 local = json.load(sys.stdin)["local"]
-print("kept: language", local["language"]["value"], "| settings", local["settings"]["value"],
+print("menu walkthrough: kept: language", local["language"]["value"],
+      "| settings", local["settings"]["value"],
       "| lastPlayedLevel", local["lastPlayedLevel"]["value"])'
-echo "wrote $out/*.png"
+"$GAME" --data-dir "$data" --dump-save | python3 -c '
+import json, sys
+cloud = json.load(sys.stdin)["cloud"]
+print("menu walkthrough: level 1 stars", cloud.get("level1", {}).get("value"))'
+echo "menu walkthrough: $shots pictures in $OUT"

@@ -113,14 +113,15 @@ shot 06-pause-menu
 click "$resumeX" "$resumeY"
 resumed=$(date +%s.%N)
 
-# The solution's drags by mouse, on its game-time schedule: level 1 was loaded 2 s after
-# the click on its button (the circle, then the bar), its first frame counted the time
-# the level took to build as played (some 0.4 s here), and it stood still while paused.
-# The solution wins with three stars over a window of about a second around that.
+# The solution's drags by mouse, on its game-time schedule: level 1's clock stands where
+# a headless run's stands some 2.15 s after the click on its button (the circle, then the
+# bar), and still while paused. The solution wins with three stars from 0.4 s early to
+# 1.6 s late, and a press reaches the game some 0.35 s after xdotool is started for it:
+# aimed at 0.6 s late, the middle.
 python3 - "$clicked" "$paused" "$resumed" "$X" "$Y" <<'EOF'
 import json, subprocess, sys, time
 clicked, paused, resumed, wx, wy = map(float, sys.argv[1:])
-start = clicked + 1.6 + (resumed - paused)
+start = clicked + 2.4 + (resumed - paused)
 # Level 1's camera: the middle of the window is (0, 0), 6 units up to the top edge.
 scale = 720 / 2 / 6
 for line in open("tests/solutions/level01.jsonl"):
