@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/HeadlessHost.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -58,6 +60,10 @@ protected:
     MainMenuTest() : GameFixture("menu") {}
     void SetUp() override {
         GameFixture::SetUp();
+        StartMenuRun();
+    }
+    // The start-up's part that the menu needs.
+    static void StartMenuRun() {
         game::SettingsSave::Init();
         game::GameModeSave::Init();
         game::SaveManager::Initialize(game::SDKManager::OnCloudSaveFileLoaded());
@@ -75,6 +81,16 @@ protected:
     static engine::RectTransform* Element(const std::string& id) {
         engine::UiSystem::Refresh();
         return engine::UiSystem::Find(id);
+    }
+    // The earned stars a card shows.
+    static int Earned(int card) {
+        int earned = 0;
+        for (int star = 1; star <= 3; ++star) {
+            std::string id = "card_star" + std::to_string(star) + "_" + std::to_string(card);
+            earned += Element(id)->Object().GetComponent<engine::Image>()->Art ==
+                      game::ListItemSettings::kStarArt;
+        }
+        return earned;
     }
     static bool Shown(const std::string& id) {
         engine::RectTransform* e = Element(id);
@@ -145,11 +161,7 @@ TEST_F(MainMenuTest, CardsShowTheirStarsOrWhatTheyStillNeed) {
     EXPECT_TRUE(Shown("card_stars_1"));
     EXPECT_FALSE(Shown("card_needed_1"));
     EXPECT_FALSE(Shown("card_lock_1"));
-    int earned = 0;
-    for (const char* star : {"card_star1_1", "card_star2_1", "card_star3_1"})
-        earned += Element(star)->Object().GetComponent<engine::Image>()->Art ==
-                  game::ListItemSettings::kStarArt;
-    EXPECT_EQ(earned, 2);
+    EXPECT_EQ(Earned(1), 2);
     EXPECT_FALSE(Shown("card_stars_0"));
     EXPECT_TRUE(Unlocked("card_play_0"));
     EXPECT_EQ(Text("card_number_0"), "T");
@@ -283,6 +295,41 @@ TEST_F(MainMenuTest, TheKeysMoveBetweenScreensAndThroughTheList) {
     EXPECT_TRUE(game::LevelTransition::LevelTransitionActive());
     Seconds(4);
     EXPECT_EQ(engine::SceneManager::ActiveScene().Name(), "Level01");
+}
+
+// Level 1 started from its card and won with the stored solution: back on the list its
+// card shows the three stars, and so it does after the game is quit and started again,
+// the list opening on it.
+TEST_F(MainMenuTest, StarsWonFromTheListOutliveARestart) {
+    std::string error;
+    auto solution =
+        engine::InputScript::Load(std::string(TRAMVALE_TESTS) + "/solutions/level01.jsonl", error);
+    ASSERT_TRUE(solution) << error;
+    OpenMenu();
+    Key("Right");
+    Seconds(2);
+    int before = loads;
+    Click("card_play_1");
+    for (int i = 0; i < 600 && loads == before; ++i) Frame();
+    ASSERT_EQ(engine::SceneManager::ActiveScene().Name(), "Level01");
+    // On the level's own clock, half a second late: the solution wins from a little
+    // early to well over a second late.
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        solution->PushDue(frame * engine::HeadlessHost::kFrameSeconds - 0.5);
+        Frame();
+    }
+    ASSERT_EQ(game::TimedModeLevelSave::GetStarForLevel(0), 3);
+    Click("score_level_list");
+    Seconds(4);
+    ASSERT_EQ(engine::SceneManager::ActiveScene().Name(), "MainMenu");
+    EXPECT_EQ(Earned(1), 3);
+
+    StartAgain();
+    StartMenuRun();
+    OpenMenu();
+    Seconds(1);
+    EXPECT_EQ(Earned(1), 3);
+    EXPECT_EQ(List().SelectedIndex(), 1);
 }
 
 // The wheel scrolls the list; once it rests, the nearest card sits on the centre line.

@@ -34,6 +34,10 @@ protected:
         folder = std::filesystem::temp_directory_path() /
                  ("tramvale-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
+        StartRun();
+    }
+    // What a start of the game sets up, on the test's data folder.
+    void StartRun() {
         std::string error;
         ASSERT_TRUE(engine::DataFolder::Set(folder, error)) << error;
         ASSERT_TRUE(game::LocalizationManager::LoadTable(error)) << error;
@@ -43,6 +47,12 @@ protected:
             if (m.message == game::SceneChange::kRefusal) ++refusals;
         });
         engine::SceneManager::OnActiveSceneChanged().Subscribe([this](engine::Scene&) { ++loads; });
+    }
+    // The player quits and starts the game again: a new engine and run, the same folder.
+    void StartAgain() {
+        RestartEngine();
+        game::GameStatics::Reset();
+        StartRun();
     }
     void TearDown() override {
         EngineFixture::TearDown();
