@@ -24,9 +24,9 @@
 namespace game {
 namespace {
 
-void FlipSprites(engine::SceneObject& object) {
+void Mirror(engine::SceneObject& object) {
     for (engine::SpriteRenderer* sprite : object.GetComponentsInChildren<engine::SpriteRenderer>())
-        sprite->flipY = !sprite->flipY;
+        sprite->flipY = true;
 }
 
 }  // namespace
@@ -90,19 +90,20 @@ void MainMenuIntro::Play() {
     }
 }
 
-// The intro's train passes once: gone at its track's end, drawn mirrored.
+// The intro's train passes once: gone at its track's end, drawn mirrored. Its carriages
+// are objects of their own, made on the train's first frame.
 void MainMenuIntro::ShowTrain(Vehicle* vehicle) {
     if (!vehicle) return;
     vehicle->Object().AddComponent<DestroyOnPathEnd>();
-    FlipSprites(vehicle->Object());
+    Mirror(vehicle->Object());
     auto* train = dynamic_cast<Train*>(vehicle);
     if (!train) return;
     engine::ObjectRef<Train> ref = train;
     train->OnCarriageAdded.Subscribe(*this, [ref] {
         TrainCarriageManager* carriages = ref ? ref->CarriageManager() : nullptr;
-        if (!carriages || carriages->CarriageCount() == 0) return;
-        if (TrainCarriage* last = carriages->GetCarriage(carriages->CarriageCount() - 1))
-            FlipSprites(last->Object());
+        if (!carriages) return;
+        for (int i = 0; i < carriages->CarriageCount(); ++i)
+            if (TrainCarriage* carriage = carriages->GetCarriage(i)) Mirror(carriage->Object());
     });
 }
 

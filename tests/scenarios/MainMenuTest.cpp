@@ -51,6 +51,7 @@
 #include "game/ui/ShowHint.h"
 #include "game/ui/ShowRateUs.h"
 #include "game/vehicles/Train.h"
+#include "game/vehicles/TrainCarriage.h"
 #include "support/GameFixture.h"
 #include "support/SoundRecord.h"
 
@@ -528,14 +529,23 @@ TEST_F(MainMenuTest, TheIntrosTrainGoesAloneFirstAndLeavesAfterOneRound) {
                 found.push_back(train);
         return found;
     };
+    // The engine's and every carriage's picture.
     auto mirrored = [](game::Train* train) {
-        auto* sprite = train->Object().GetComponentInChildren<engine::SpriteRenderer>();
-        return sprite && sprite->flipY;
+        auto flipped = [](engine::SceneObject& object) {
+            auto* sprite = object.GetComponentInChildren<engine::SpriteRenderer>();
+            return sprite && sprite->flipY;
+        };
+        bool all = flipped(train->Object());
+        game::TrainCarriageManager* carriages = train->CarriageManager();
+        for (int i = 0; carriages && i < carriages->CarriageCount(); ++i)
+            all = all && flipped(carriages->GetCarriage(i)->Object());
+        return all;
     };
     int crashes = 0;
     OpenMenu(true);
     Seconds(1);
     ASSERT_EQ(trains().size(), 1u);
+    ASSERT_GT(trains().front()->CarriageManager()->CarriageCount(), 0);
     EXPECT_TRUE(mirrored(trains().front()));
     for (game::Train* train : trains()) train->OnVehicleDead().Subscribe([&crashes] { ++crashes; });
     Seconds(7);
