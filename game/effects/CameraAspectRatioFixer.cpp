@@ -23,10 +23,15 @@ void CameraAspectRatioFixer::Fit() {
     fittedTo = view;
     // A minimised window has no shape to fit, and no target aspect means any fits.
     if (!camera || view.x <= 0 || view.y <= 0) return;
+    camera->aspect = view.x / view.y;
+    camera->orthographicSize = SizeFor(view);
+}
+
+float CameraAspectRatioFixer::SizeFor(engine::Vec2 view) const {
+    if (view.x <= 0 || view.y <= 0) return designSize;
     float screenAspect = view.x / view.y;
-    camera->aspect = screenAspect;
     float aspect = targetAspect > 0 ? targetAspect : screenAspect;
-    camera->orthographicSize = designSize * std::max(1.0f, aspect / screenAspect);
+    return designSize * std::max(1.0f, aspect / screenAspect);
 }
 
 }  // namespace game

@@ -11,6 +11,9 @@ class CameraAspectRatioFixer : public engine::Component {
 public:
     float targetAspect = 16.0f / 9.0f;
 
+    // The camera's size once fitted to a view of that many pixels.
+    float SizeFor(engine::Vec2 view) const;
+
     void Awake() override;
     void LateUpdate() override;
 

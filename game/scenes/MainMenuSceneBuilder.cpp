@@ -10,9 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorFile.h"
 #include "engine/platform/AssetFolder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -27,6 +29,7 @@
 #include "engine/ui/UiLayoutFile.h"
 #include "game/core/GameDebug.h"
 #include "game/core/GameMode.h"
+#include "game/core/SortingLayers.h"
 #include "game/effects/CameraAspectRatioFixer.h"
 #include "game/level/ExtraSpawner.h"
 #include "game/level/LevelFile.h"
@@ -41,6 +44,8 @@
 #include "game/templates/TrainTemplates.h"
 #include "game/track/Path.h"
 #include "game/ui/ArrowButtonsUI.h"
+#include "game/ui/BackgroundSlider.h"
+#include "game/ui/BarAnimator.h"
 #include "game/ui/CameraMovement.h"
 #include "game/ui/ClickOnBackPress.h"
 #include "game/ui/CreditsScreen.h"
@@ -67,6 +72,7 @@
 #include "game/ui/ShowPrivacyPolicy.h"
 #include "game/ui/ShowRateUs.h"
 #include "game/ui/UIButton.h"
+#include "game/ui/WorldButtonPositioner.h"
 
 namespace game {
 namespace {
@@ -92,8 +98,14 @@ UIButton* FadingButton(engine::RectTransform& root, const char* id) {
     return &object->AddComponent<UIButton>();
 }
 
+struct IntroWorld {
+    engine::Vec2 start;
+    ExtraSpawner* spawner = nullptr;
+    engine::SceneObject* otherTrains = nullptr;
+};
+
 // The map and its trains; the camera's three stops lie one view width apart.
-CameraMovement& BuildWorld(ExtraSpawner*& spawner, engine::Vec2& introStart) {
+CameraMovement& BuildWorld(IntroWorld& intro) {
     std::string error;
     std::optional<LevelData> map =
         LevelFile::Load(engine::AssetFolder::Of("levels/menu.json"), error);
@@ -116,7 +128,7 @@ CameraMovement& BuildWorld(ExtraSpawner*& spawner, engine::Vec2& introStart) {
     movement.HasScreens = true;
 
     engine::SceneObject& trains = engine::SceneObject::Create("MenuTrains");
-    spawner = &trains.AddComponent<ExtraSpawner>();
+    auto* spawner = &trains.AddComponent<ExtraSpawner>();
     auto built = TrackBuilder::TracksOf(engine::SceneManager::SceneForNewObjects());
     std::map<std::string, Path*> tracks(built.begin(), built.end());
     for (const TrainData& train : level.trains) {
@@ -128,9 +140,40 @@ CameraMovement& BuildWorld(ExtraSpawner*& spawner, engine::Vec2& introStart) {
         entry->carriages = train.carriages;
         spawner->objects.push_back(std::move(entry));
     }
-    if (!level.tracks.empty() && !level.tracks.front().points.empty())
-        introStart = level.tracks.front().points.front();
     trains.AddComponent<ModifyMainMenuTrains>().spawner = spawner;
+
+    // The intro's own train: the first train's, once round its track ahead of it, from
+    // where the camera's flight begins.
+    if (!level.trains.empty() && tracks[level.trains.front().track]) {
+        const TrainData& first = level.trains.front();
+        Path& path = *tracks[first.track];
+        auto entry = std::make_unique<SpawnObject>();
+        entry->templates.push_back(&TrainTemplates::TrainOf(first.color));
+        entry->path = &path;
+        entry->direction = first.from == SpawnEnd::End ? Direction::Backward : Direction::Forward;
+        entry->carriages = first.carriages;
+        engine::Vec3 start = path.GetPointAtDistance(
+            entry->direction == Direction::Backward ? path.PathLength() : 0);
+        intro.start = {start.x, start.y};
+        engine::SceneObject& introTrains = engine::SceneObject::Create("IntroTrain");
+        intro.spawner = &introTrains.AddComponent<ExtraSpawner>();
+        intro.spawner->objects.push_back(std::move(entry));
+        introTrains.AddComponent<ModifyMainMenuTrains>().spawner = intro.spawner;
+        introTrains.SetActive(false);
+    }
+    intro.otherTrains = &trains;
+
+    // The game's emblem in the main menu's top-left corner, over the map and its trains.
+    engine::SceneObject& emblem = engine::SceneObject::Create("MenuEmblem");
+    auto& sprite = emblem.AddComponent<engine::SpriteRenderer>();
+    sprite.art = "logo";
+    sprite.size = {1.8f, 1.8f};
+    sprite.sortingLayer = SortingLayers::Overlay;
+    auto& pin = emblem.AddComponent<WorldButtonPositioner>();
+    pin.camera = camera;
+    pin.movement = movement;
+    pin.xPosition = 96;
+    pin.yPosition = 96;
     return movement;
 }
 
@@ -235,6 +278,14 @@ LevelSelectScreen* BuildLevelList(engine::RectTransform& root, CameraMovement& c
         populater.Populate(SceneLoader::TotalLevels());
     }
     content->Object().AddComponent<LevelListUpdateOnCloudLoad>().contentBox = content;
+    if (engine::SceneObject* backdrop = Element(root, "level_backdrop")) {
+        auto& slider = backdrop->AddComponent<BackgroundSlider>();
+        slider.List = list;
+        slider.ContentBox = content;
+        // A tenth of the cards' travel, closing a fifth of the gap per step.
+        slider.DistanceMultiply = 0.1f;
+        slider.SmoothnessFactor = 0.81f;
+    }
 
     for (auto [id, mode] : {std::pair{"level_mode_timed", GameMode::Timed},
                             std::pair{"level_mode_endless", GameMode::Endless}}) {
@@ -281,9 +332,8 @@ T* BuildPopup(const char* layout, std::initializer_list<engine::CanvasGroup*> be
 void MainMenuSceneBuilder::Build() {
     SoundSceneBuilder::AddMenuMusic();
     bool startOnList = SceneLoader::TakeStartOnLevelSelect();
-    ExtraSpawner* spawner = nullptr;
-    engine::Vec2 introStart;
-    CameraMovement& camera = BuildWorld(spawner, introStart);
+    IntroWorld introWorld;
+    CameraMovement& camera = BuildWorld(introWorld);
     auto& gesture = engine::SceneObject::Create("Gestures").AddComponent<GestureHandler>();
 
     engine::Canvas* menu = FlowSceneBuilder::BuildScreen("main_menu");
@@ -323,7 +373,11 @@ void MainMenuSceneBuilder::Build() {
         main->exitButton = Part<engine::Button>(root, "main_exit");
         BackKey(main->exitButton.Get());
         main->exitPopup = exit;
+        main->titleAnimator = Part<engine::Animator>(root, "main_title");
+        main->buttonsAnimator = Part<engine::Animator>(root, "main_buttons");
     }
+    if (engine::SceneObject* bar = Element(root, "main_title_bar"))
+        bar->AddComponent<BarAnimator>().movement = camera;
     BuildSettings(root, camera, gesture, arrows);
     LevelSelectScreen* levels = BuildLevelList(root, camera, gesture, arrows, startOnList);
 
@@ -335,7 +389,9 @@ void MainMenuSceneBuilder::Build() {
 
     auto& intro = menu->Object().AddComponent<MainMenuIntro>();
     intro.camera = camera.Object().GetComponent<engine::Camera>();
-    intro.startPoint = introStart;
+    intro.startPoint = introWorld.start;
+    intro.spawner = introWorld.spawner;
+    intro.otherSpawner = introWorld.otherTrains;
     intro.cameraMovement = camera;
     intro.gestureHandler = gesture;
     intro.arrows = arrows;
@@ -373,6 +429,7 @@ void MainMenuSceneBuilder::Build() {
         notice->SetEnabled(false);
         chain.popupList.emplace_back(&popup);
     }
+    if (main) intro.OnIntroComplete.Subscribe(*main, [main] { main->PlayTitleAnimations(); });
     // The pop-ups wait for the intro, so the flight is not covered.
     intro.OnIntroComplete.Subscribe(chain, [&chain] { chain.SetEnabled(true); });
     chain.SetEnabled(false);

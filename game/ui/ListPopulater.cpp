@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/audio/UiSounds.h"
 #include "game/localization/LocalizedText.h"
 #include "game/localization/LocalizedUi.h"
 #include "game/ui/ItemFader.h"
@@ -39,6 +40,8 @@ void ListPopulater::MakeCard(int listIndex) {
     std::string suffix = "_" + std::to_string(listIndex);
     Number(object, suffix);
     LocalizedUi::AttachLabels(object);
+    // Built after the menu's screen got its sounds, so the card asks for its own.
+    UiSounds::Attach(object);
     auto find = [&](const char* id) { return card.Find(std::string(id) + suffix); };
     auto part = [&](const char* id) {
         engine::RectTransform* found = find(id);

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "game/effects/ReducedMotion.h"
 #include "game/level/LevelTransition.h"
 #include "game/level/SceneLoader.h"
 #include "game/save/TimedModeLevelSave.h"
@@ -23,10 +24,19 @@ void MainMenu::Awake() {
     engine::Time::SetTargetFrameRate(60);
     for (engine::Animator* animator : {titleAnimator.Get(), buttonsAnimator.Get()})
         if (animator) animator->SetEnabled(playAnimations);
+    animateTitle = playAnimations;
     playAnimations = false;
     if (playButton) playButton->OnClick.Subscribe(*this, [this] { OnClickPlay(); });
     if (settingsButton) settingsButton->OnClick.Subscribe(*this, [this] { OnClickSettings(); });
     if (exitButton) exitButton->OnClick.Subscribe(*this, [this] { OnClickExit(); });
+}
+
+void MainMenu::PlayTitleAnimations() {
+    bool play = animateTitle && !ReducedMotion::Enabled();
+    animateTitle = false;
+    if (!play) return;
+    for (engine::Animator* animator : {titleAnimator.Get(), buttonsAnimator.Get()})
+        if (animator) animator->Play(kEnterState);
 }
 
 void MainMenu::AddCameraEvent() {

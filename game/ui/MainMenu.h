@@ -20,8 +20,13 @@ public:
     engine::ObjectRef<engine::Button> playButton, settingsButton, exitButton;
     engine::ObjectRef<ShowExitPopup> exitPopup;
 
+    static constexpr const char* kEnterState = "Enter";
+
     // The title and buttons animate on the run's first visit only.
     static bool PlayAnimations() { return playAnimations; }
+    // Once the menu shows (after the intro): the title and buttons come in, if this is
+    // the run's first visit and the player does not want less motion.
+    void PlayTitleAnimations();
     static void Reset() { playAnimations = true; }
     // Where Play leads: the tutorial only on a fresh save.
     static bool PlayLeadsToTutorial();
@@ -39,6 +44,7 @@ protected:
 
 private:
     static inline bool playAnimations = true;
+    bool animateTitle = false;
 };
 
 }  // namespace game

@@ -17,11 +17,14 @@ namespace game {
 
 class ArrowButtonsUI;
 class CameraMovement;
+class ExtraSpawner;
 class GestureHandler;
+class Vehicle;
 
-// The run's first visit of the menu: the camera flies in from above a track's start
-// while the interface waits; a press in the first seconds skips it by opening the menu
-// again without it.
+// The run's first visit of the menu: the camera flies in behind the intro's own train,
+// which leaves from a track's start and is gone at its end, while the interface waits
+// and the other trains come a little later; a press in the first seconds skips it by
+// opening the menu again without it.
 class MainMenuIntro : public engine::Component {
 public:
     // The largest zoom the intro starts from; at 1 the view would shrink to nothing.
@@ -33,6 +36,12 @@ public:
     float initialCameraZoom = 0.5f;
     engine::Ease ease = engine::Ease::OutCubic;
     engine::Vec2 startPoint;  // where the flight begins: the point at distance 0 of a track
+    // The intro's train source, kept hidden until the flight starts.
+    engine::ObjectRef<ExtraSpawner> spawner;
+    // The other trains, held back for delayToActivate seconds: the first of them leaves
+    // where the intro's train did, once that one's last carriage is clear.
+    engine::ObjectRef<engine::SceneObject> otherSpawner;
+    float delayToActivate = 4;
     engine::ObjectRef<CameraMovement> cameraMovement;
     engine::ObjectRef<GestureHandler> gestureHandler;
     engine::ObjectRef<ArrowButtonsUI> arrows;
@@ -53,17 +62,21 @@ public:
     // initialCameraZoom kept where the view stays larger than nothing.
     float StartZoom() const;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 
 private:
+    bool WillPlay() const;
     void Play();
+    void ShowTrain(Vehicle* vehicle);
     void Complete();
     void ShowScreen(bool shown);
 
     static inline bool playAnimation = true;
     bool introRunning = false;
     bool skipped = false;
+    bool holdingTrains = false;
     float runningTime = 0;
     engine::Tween flight;
 };

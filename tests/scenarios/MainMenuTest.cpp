@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "engine/app/HeadlessHost.h"
+#include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -42,13 +45,17 @@
 #include "game/ui/GestureHandler.h"
 #include "game/ui/LevelSelectScreen.h"
 #include "game/ui/ListItemSettings.h"
+#include "game/ui/MainMenu.h"
 #include "game/ui/MainMenuIntro.h"
 #include "game/ui/PopupScreenBase.h"
 #include "game/ui/PulseEndlessModeButton.h"
 #include "game/ui/ScrollList.h"
 #include "game/ui/ShowHint.h"
 #include "game/ui/ShowRateUs.h"
+#include "game/vehicles/Train.h"
+#include "game/vehicles/TrainCarriage.h"
 #include "support/GameFixture.h"
+#include "support/SoundRecord.h"
 
 namespace {
 
@@ -542,3 +549,142 @@ TEST_F(MainMenuTest, TheMenuOffersTheRatingPromptInItsTurn) {
 }
 
 }  // namespace
+
+// A card's play button is built after the menu's screen and still clicks as every
+// other button of it does.
+TEST_F(MainMenuTest, ACardsPlayButtonClicksAsTheMenusOtherButtonsDo) {
+    OpenMenu();
+    Click("main_settings");
+    int clicks = testing_support::OneShots("button_click");
+    EXPECT_GT(clicks, 0);
+    Camera().QuickMoveToLevelSelectScreen();
+    Frame();
+    Click("card_play_1");
+    EXPECT_EQ(testing_support::OneShots("button_click"), clicks + 1);
+}
+
+// The intro's own train sets off alone, drawn mirrored; the map's trains follow once
+// the flight is under way, and the intro's train is gone after its one round without
+// a crash among them.
+TEST_F(MainMenuTest, TheIntrosTrainGoesAloneFirstAndLeavesAfterOneRound) {
+    auto trains = [] {
+        std::vector<game::Train*> found;
+        engine::Scene& scene = engine::SceneManager::ActiveScene();
+        for (size_t i = 0; i < scene.RootCount(); ++i)
+            if (auto* train = scene.Root(i).GetComponent<game::Train>();
+                train && train->Object().ActiveInHierarchy())
+                found.push_back(train);
+        return found;
+    };
+    // The engine's and every carriage's picture.
+    auto mirrored = [](game::Train* train) {
+        auto flipped = [](engine::SceneObject& object) {
+            auto* sprite = object.GetComponentInChildren<engine::SpriteRenderer>();
+            return sprite && sprite->flipY;
+        };
+        bool all = flipped(train->Object());
+        game::TrainCarriageManager* carriages = train->CarriageManager();
+        for (int i = 0; carriages && i < carriages->CarriageCount(); ++i)
+            all = all && flipped(carriages->GetCarriage(i)->Object());
+        return all;
+    };
+    int crashes = 0;
+    OpenMenu(true);
+    Seconds(1);
+    ASSERT_EQ(trains().size(), 1u);
+    ASSERT_GT(trains().front()->CarriageManager()->CarriageCount(), 0);
+    EXPECT_TRUE(mirrored(trains().front()));
+    for (game::Train* train : trains()) train->OnVehicleDead().Subscribe([&crashes] { ++crashes; });
+    Seconds(7);
+    std::vector<game::Train*> all = trains();
+    EXPECT_EQ(all.size(), 5u) << "the intro's and the map's four";
+    for (game::Train* train : all)
+        if (!mirrored(train)) train->OnVehicleDead().Subscribe([&crashes] { ++crashes; });
+    for (int i = 0; i < 60 * 240 && trains().size() == all.size(); ++i) Frame();
+    all = trains();
+    ASSERT_EQ(all.size(), 4u);
+    for (game::Train* train : all) EXPECT_FALSE(mirrored(train));
+    EXPECT_EQ(crashes, 0);
+}
+
+// The title and the buttons come in once a run, when the flight has shown the menu,
+// not under it.
+TEST_F(MainMenuTest, TheTitleComesInOnceARunAfterTheIntro) {
+    auto title = [] { return Element("main_title")->Object().GetComponent<engine::Animator>(); };
+    OpenMenu(true);
+    EXPECT_EQ(title()->CurrentState(), "Idle");
+    auto* intro = engine::UiSystem::Find("main_menu")->Object().GetComponent<game::MainMenuIntro>();
+    for (int i = 0; i < 60 * 10 && intro->IntroRunning(); ++i) Frame();
+    EXPECT_EQ(title()->CurrentState(), game::MainMenu::kEnterState);
+    Seconds(2);
+    EXPECT_EQ(Element("main_title")->Offset.y, 90) << "at rest where the layout puts it";
+    OpenMenu();
+    EXPECT_EQ(title()->CurrentState(), "Idle") << "a later visit";
+}
+
+// The bar under the title goes as the camera leaves the main menu and is back at full
+// size on return, also when less motion was chosen while it was away.
+TEST_F(MainMenuTest, TheTitleBarIsBackAtFullSizeOnReturn) {
+    const struct {
+        const char* away;
+        bool lessMotion;
+    } cases[] = {{"level list", false}, {"settings", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.away);
+        OpenMenu();
+        bool settings = std::string(c.away) == "settings";
+        if (settings)
+            Click("main_settings");
+        else
+            Camera().MoveToLevelSelectScreen();
+        Seconds(2);
+        EXPECT_FLOAT_EQ(Element("main_title_bar")->Scale.x, 0);
+        if (c.lessMotion) Click("settings_reduced_motion");
+        Click(settings ? "settings_home" : "level_home");
+        Seconds(2);
+        EXPECT_FLOAT_EQ(Element("main_title_bar")->Scale.x, 1);
+        EXPECT_EQ(game::ReducedMotion::Enabled(), c.lessMotion);
+    }
+}
+
+// The emblem keeps its pixel corner on the main menu at any window shape, though the
+// intro starts the camera elsewhere and the window may change size later.
+TEST_F(MainMenuTest, TheEmblemKeepsItsCornerAtEveryWindowSize) {
+    engine::Vec2 before = engine::RenderSystem::ViewSize();
+    auto corner = [] {
+        engine::SceneObject* emblem = engine::SceneManager::ActiveScene().FindRoot("MenuEmblem");
+        auto* camera = Camera().Object().GetComponent<engine::Camera>();
+        return camera->WorldToScreen(emblem->transform.Position().XY(),
+                                     engine::RenderSystem::ViewSize());
+    };
+    engine::RenderSystem::SetHeadlessViewSize({1920, 1080});
+    OpenMenu(true);
+    Seconds(5);
+    EXPECT_NEAR(corner().x, 96, 1);
+    EXPECT_NEAR(corner().y, 96, 1);
+    for (engine::Vec2 size : {engine::Vec2{720, 1280}, engine::Vec2{2560, 1080}}) {
+        engine::RenderSystem::SetHeadlessViewSize(size);
+        Frames(2);
+        EXPECT_NEAR(corner().x, 96, 1) << size.x << "x" << size.y;
+        EXPECT_NEAR(corner().y, 96, 1) << size.x << "x" << size.y;
+    }
+    engine::RenderSystem::SetHeadlessViewSize(before);
+}
+
+// The backdrop behind the cards follows them a tenth as far, the same way; with less
+// motion it stays put.
+TEST_F(MainMenuTest, TheListBackdropFollowsTheCardsATenthAsFar) {
+    for (bool lessMotion : {false, true}) {
+        SCOPED_TRACE(lessMotion ? "less motion" : "motion");
+        game::ReducedMotion::SetEnabled(lessMotion);
+        OpenMenu();
+        Camera().QuickMoveToLevelSelectScreen();
+        Frame();
+        List().SelectItem(10);
+        Seconds(5);
+        float cards = List().DistanceToCenter(0);
+        ASSERT_LT(cards, -1000) << "the first card went up";
+        float backdrop = Element("level_backdrop")->Offset.y;
+        EXPECT_NEAR(backdrop, lessMotion ? 0 : cards / 10, std::fabs(cards) / 100);
+    }
+}
