@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/HeadlessHost.h"
 #include "engine/anim/Animator.h"
+#include "engine/app/HeadlessHost.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
