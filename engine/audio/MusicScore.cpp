@@ -18,6 +18,9 @@ struct Refusal {
 };
 
 constexpr int kDrumChannel = 9;
+// Far beyond any tune, and still within what a MIDI file's times can hold.
+constexpr int64_t kMostBeats = 10000;
+constexpr size_t kMostNotes = 100000;
 
 struct Event {
     int64_t Tick;
@@ -106,6 +109,10 @@ void AddNotes(Track& track, const std::string& token, int beatsPerBar) {
     auto ticks = static_cast<int64_t>(
         std::lround(Beats(token.substr(colon + 1)) * MusicScore::kTicksPerBeat));
     if (ticks < 1) throw Refusal{"'" + token + "' is too short"};
+    if (track.Ticks + ticks > kMostBeats * MusicScore::kTicksPerBeat)
+        throw Refusal{"the track runs past " + std::to_string(kMostBeats) + " beats"};
+    if (track.Events.size() > 2 * kMostNotes)
+        throw Refusal{"the track has more than " + std::to_string(kMostNotes) + " notes"};
     std::string pitches = token.substr(0, colon);
     if (pitches != "r") {
         std::istringstream notes(pitches);
