@@ -39,16 +39,15 @@ void Record(SoundEvent::Kind what, ObjectId source, const AudioClip* clip, float
                                                        clip,       source,           gain};
 }
 
-// A clip's file image and length: an effect synthesised from assets/sound/NAME.json or a
-// tune from assets/music/NAME.tune.
-bool Make(AudioClip& clip, std::string& image, std::string& error) {
+// A clip's length and, for a backend that sounds, its file image: an effect synthesised
+// from assets/sound/NAME.json or a tune from assets/music/NAME.tune.
+bool Make(AudioClip& clip, bool sounds, std::string& image, std::string& error) {
     std::filesystem::path effect = AssetFolder::Path() / "sound" / (clip.Name + ".json");
     if (std::filesystem::exists(effect)) {
         auto sound = SoundSynth::Read(effect, error);
         if (!sound) return false;
-        std::vector<float> samples = SoundSynth::Render(*sound);
-        clip.Length = static_cast<double>(samples.size()) / SoundSynth::kRate;
-        image = SoundSynth::Wav(samples);
+        clip.Length = static_cast<double>(SoundSynth::SampleCount(*sound)) / SoundSynth::kRate;
+        if (sounds) image = SoundSynth::Wav(SoundSynth::Render(*sound));
         return true;
     }
     auto score = MusicScore::Read(AssetFolder::Path() / "music" / (clip.Name + ".tune"), error);
@@ -60,7 +59,7 @@ bool Make(AudioClip& clip, std::string& image, std::string& error) {
 
 bool Load(AudioBackend& backend, AudioClip& clip, std::string& error) {
     std::string image;
-    return Make(clip, image, error) && backend.Load(image, clip, error);
+    return Make(clip, backend.Sounds(), image, error) && backend.Load(image, clip, error);
 }
 
 void UnloadAll() {

@@ -16,6 +16,8 @@ public:
     // a MIDI tune. False with `error` set.
     virtual bool Load(const std::string& image, AudioClip& clip, std::string& error) = 0;
     virtual void Unload(AudioClip& clip) = 0;
+    // False for a backend that only keeps time: it is given no file images to load.
+    virtual bool Sounds() const { return true; }
     virtual void Start(int voice, const AudioClip& clip, bool loop, float gain) = 0;
     virtual void SetGain(int voice, float gain) = 0;
     virtual void Stop(int voice) = 0;

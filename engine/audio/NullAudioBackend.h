@@ -15,6 +15,7 @@ public:
         return true;
     }
     void Unload(AudioClip& /*clip*/) override {}
+    bool Sounds() const override { return false; }
     void Start(int voice, const AudioClip& clip, bool loop, float gain) override;
     void SetGain(int /*voice*/, float /*gain*/) override {}
     void Stop(int voice) override { voices[voice] = {}; }

@@ -193,6 +193,22 @@ std::optional<SoundSynth::Sound> SoundSynth::Read(const std::filesystem::path& f
     return Parse(text.str(), file.string(), error);
 }
 
+namespace {
+
+size_t Seam(size_t samples) {
+    return std::min(samples / 2, static_cast<size_t>(0.02 * SoundSynth::kRate));
+}
+
+}  // namespace
+
+size_t SoundSynth::SampleCount(const Sound& sound) {
+    size_t samples = 0;
+    for (const Voice& v : sound.Voices)
+        samples = std::max(
+            samples, static_cast<size_t>(v.At * kRate) + static_cast<size_t>(v.Length * kRate));
+    return sound.Loop ? samples - Seam(samples) : samples;
+}
+
 std::vector<float> SoundSynth::Render(const Sound& sound) {
     std::vector<float> out;
     uint32_t noise = 0x1234567u;  // one seed: the same file always sounds the same
@@ -200,7 +216,7 @@ std::vector<float> SoundSynth::Render(const Sound& sound) {
     auto edge = std::min(out.size() / 2, static_cast<size_t>(kEdge * kRate));
     if (sound.Loop) {
         // What the tail holds is faded into the head, so the loop has no seam.
-        size_t seam = std::min(out.size() / 2, static_cast<size_t>(0.02 * kRate));
+        size_t seam = Seam(out.size());
         size_t body = out.size() - seam;
         for (size_t i = 0; i < seam; ++i) {
             float w = static_cast<float>(i) / static_cast<float>(seam);

@@ -52,6 +52,8 @@ public:
     static std::optional<Sound> Read(const std::filesystem::path& file, std::string& error);
     // Mono samples at kRate in -1..1.
     static std::vector<float> Render(const Sound& sound);
+    // How many samples Render gives, without rendering (headless runs only need lengths).
+    static size_t SampleCount(const Sound& sound);
     // A 16-bit mono WAV file image of `samples`.
     static std::string Wav(const std::vector<float>& samples);
 };

@@ -30,6 +30,7 @@ Rendered Render(const std::string& name) {
     Rendered r;
     if (!sound) return r;
     r.Samples = SoundSynth::Render(*sound);
+    EXPECT_EQ(SoundSynth::SampleCount(*sound), r.Samples.size()) << "lengths without rendering";
     r.Seconds = static_cast<double>(r.Samples.size()) / SoundSynth::kRate;
     double sum = 0;
     for (float s : r.Samples) {
