@@ -4,7 +4,7 @@ BUILD_DIR := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 
 # Debian packages the build, the benchmarks (a virtual display), the fuzzers (clang
 # with libFuzzer) and the source checks need; missing ones are installed with apt-get.
-PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libcsv-dev \
+PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libcsv-dev \
             libcurl4-openssl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             libharfbuzz-dev libfreetype-dev libicu-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk \

@@ -67,11 +67,13 @@ void BM_AudioMix(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             return;
         }
+        engine::MixerAudioBackend* tunes = mixer.get();
         engine::Audio::UseBackend(std::move(mixer));
         game::GameLayers::ConfigurePhysics();
         game::SceneTable::RegisterAll();
         engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(2));
         engine.Frame(1.0 / 60);
+        tunes->WaitForTunes();  // the music renders in the background: it plays all minute
         engine::SceneObject::Create("Effects").AddComponent<Effects>();
         using Clock = std::chrono::steady_clock;
         for (auto _ : state) {

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MusicScore.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SoundSynth.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AssetFolder.h"
 #include "engine/time/Time.h"
@@ -37,6 +39,29 @@ void Record(SoundEvent::Kind what, ObjectId source, const AudioClip* clip, float
                                                        clip,       source,           gain};
 }
 
+// A clip's length and, for a backend that sounds, its file image: an effect synthesised
+// from assets/sound/NAME.json or a tune from assets/music/NAME.tune.
+bool Make(AudioClip& clip, bool sounds, std::string& image, std::string& error) {
+    std::filesystem::path effect = AssetFolder::Path() / "sound" / (clip.Name + ".json");
+    if (std::filesystem::exists(effect)) {
+        auto sound = SoundSynth::Read(effect, error);
+        if (!sound) return false;
+        clip.Length = static_cast<double>(SoundSynth::SampleCount(*sound)) / SoundSynth::kRate;
+        if (sounds) image = SoundSynth::Wav(SoundSynth::Render(*sound));
+        return true;
+    }
+    auto score = MusicScore::Read(AssetFolder::Path() / "music" / (clip.Name + ".tune"), error);
+    if (!score) return false;
+    clip.Length = score->Length;
+    image = std::move(score->Midi);
+    return true;
+}
+
+bool Load(AudioBackend& backend, AudioClip& clip, std::string& error) {
+    std::string image;
+    return Make(clip, backend.Sounds(), image, error) && backend.Load(image, clip, error);
+}
+
 void UnloadAll() {
     State& s = S();
     for (int v = 0; v < Audio::kVoiceCount; ++v)
@@ -58,7 +83,7 @@ void Audio::UseBackend(std::unique_ptr<AudioBackend> backend) {
         s.backend->Unload(*clip);
         std::string error;
         // A clip the new backend cannot read plays silence where it is held.
-        if (!backend->Load(AssetFolder::Path() / "sound" / (name + ".wav"), *clip, error)) {
+        if (!Load(*backend, *clip, error)) {
             Log::Error(error);
             *clip = {name, 0, nullptr};
         }
@@ -80,8 +105,7 @@ const AudioClip* Audio::Clip(std::string_view name) {
     auto clip = std::make_unique<AudioClip>();
     clip->Name = name;
     std::string error;
-    std::filesystem::path file = AssetFolder::Path() / "sound" / (std::string(name) + ".wav");
-    if (!s.backend->Load(file, *clip, error)) {
+    if (!Load(*s.backend, *clip, error)) {
         Log::Error(error);
         clip.reset();  // remembered as missing, so a bad name logs once
     }

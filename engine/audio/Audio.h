@@ -37,7 +37,8 @@ public:
     // Clips loaded so far are loaded again in place (what holds them keeps them), and
     // what plays starts again on the new backend.
     static void UseBackend(std::unique_ptr<AudioBackend> backend);
-    // assets/sound/NAME.wav, loaded on first use; none (with the error logged) when it
+    // An effect synthesised from assets/sound/NAME.json or a tune from
+    // assets/music/NAME.tune, made on first use; none (with the error logged) when it
     // cannot be read.
     static const AudioClip* Clip(std::string_view name);
 

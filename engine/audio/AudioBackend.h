@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -13,9 +12,12 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
 
-    // Fills the clip's length and data; false with `error` set.
-    virtual bool Load(const std::filesystem::path& file, AudioClip& clip, std::string& error) = 0;
+    // Fills the clip's data from a file image in memory: a WAV of the synthesiser's or
+    // a MIDI tune. False with `error` set.
+    virtual bool Load(const std::string& image, AudioClip& clip, std::string& error) = 0;
     virtual void Unload(AudioClip& clip) = 0;
+    // False for a backend that only keeps time: it is given no file images to load.
+    virtual bool Sounds() const { return true; }
     virtual void Start(int voice, const AudioClip& clip, bool loop, float gain) = 0;
     virtual void SetGain(int voice, float gain) = 0;
     virtual void Stop(int voice) = 0;

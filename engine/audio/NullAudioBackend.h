@@ -11,8 +11,11 @@ namespace engine {
 // time, so headless runs end one-shots exactly where a device would.
 class NullAudioBackend : public AudioBackend {
 public:
-    bool Load(const std::filesystem::path& file, AudioClip& clip, std::string& error) override;
+    bool Load(const std::string& /*image*/, AudioClip& /*clip*/, std::string& /*error*/) override {
+        return true;
+    }
     void Unload(AudioClip& /*clip*/) override {}
+    bool Sounds() const override { return false; }
     void Start(int voice, const AudioClip& clip, bool loop, float gain) override;
     void SetGain(int /*voice*/, float /*gain*/) override {}
     void Stop(int voice) override { voices[voice] = {}; }

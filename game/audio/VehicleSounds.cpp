@@ -57,6 +57,10 @@ void VehicleSounds::CrashSound() {
     SoundManager::PlaySound(Pick(Crash));
 }
 
+void VehicleSounds::Pulse() {
+    if (PulseSound) SoundManager::PlaySound(PulseSound, Volume);
+}
+
 void VehicleSounds::Warning() {
     if (Caution.empty() || !canPlayCaution || !withinEndPointLimit) return;
     SoundManager::PlaySound(Pick(Caution), Volume);

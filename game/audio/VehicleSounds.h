@@ -26,12 +26,16 @@ public:
     const engine::AudioClip* Go = nullptr;
     std::vector<const engine::AudioClip*> Crash;
     std::vector<const engine::AudioClip*> Caution;
+    const engine::AudioClip* PulseSound = nullptr;
     float Volume = 1;
 
     bool WithinEndPointLimit() const { return withinEndPointLimit; }
     static void ResetShared() { lastCrashFrame = -1; }
 
     void Start() override;
+    // A route pulse left the vehicle (the pulse drawer's event, wired by the template:
+    // the effects are not this folder's to include).
+    void Pulse();
 
 private:
     void AddEvents();

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/audio/SoundManager.h"
 #include "game/audio/TrainHapticHandler.h"
 #include "game/audio/TrainMovingSound.h"
 #include "game/audio/VehicleSounds.h"
@@ -179,6 +180,21 @@ void AddSounds(engine::SceneObject& root) {
     root.AddComponent<TrainHapticHandler>();
 }
 
+// The effects tell, the sounds answer: the two folders do not include each other.
+void AddEffectSounds(engine::SceneObject& root) {
+    auto& full = root.AddComponent<TrainCarriagesFullEffect>();
+    const engine::AudioClip* carriageFull = engine::Audio::Clip("carriage_full");
+    const engine::AudioClip* trainFull = engine::Audio::Clip("train_full");
+    full.OnCarriageFullSound.Subscribe(full,
+                                       [carriageFull] { SoundManager::PlaySound(carriageFull); });
+    full.OnTrainFullSound.Subscribe(full, [trainFull] { SoundManager::PlaySound(trainFull); });
+    auto& pulses = root.AddComponent<VehiclePulseDrawer>();
+    pulses.PulseTemplate = &EffectTemplates::Pulse();
+    auto* sounds = root.GetComponent<VehicleSounds>();
+    sounds->PulseSound = engine::Audio::Clip("train_pulse");
+    pulses.OnPulseSpawn.Subscribe(*sounds, [sounds] { sounds->Pulse(); });
+}
+
 }  // namespace
 
 const engine::Template<Train>& TrainTemplates::TrainOf(ColorType color) {
@@ -210,8 +226,7 @@ const engine::Template<Train>& TrainTemplates::TrainOf(ColorType color) {
         icons.TapAnimatorTemplate = &EffectTemplates::TapIcon();
         icons.DragAnimatorTemplate = &EffectTemplates::DragIcon();
         icons.CautionAnimatorTemplate = &EffectTemplates::CautionIcon();
-        root.AddComponent<TrainCarriagesFullEffect>();
-        root.AddComponent<VehiclePulseDrawer>().PulseTemplate = &EffectTemplates::Pulse();
+        AddEffectSounds(root);
     });
 }
 

@@ -37,6 +37,8 @@
 #include "game/scenes/SceneTable.h"
 #include "game/ui/MainMenuIntro.h"
 #include "game/vehicles/Train.h"
+#include "game/vehicles/TrainCarriage.h"
+#include "game/vehicles/TrainCarriageManager.h"
 #include "game/vehicles/VehicleDetection.h"
 #include "support/EngineFixture.h"
 #include "support/SoundRecord.h"
@@ -129,8 +131,29 @@ TEST_F(SoundScenarioTest, EveryBoardingOfLevelOnePlaysABoardingSound) {
     EXPECT_LE(boardings, progress->Score());
     EXPECT_GE(boardings, progress->Score() * 3 / 4);
     EXPECT_GT(OneShots("route_snap"), 0);
+    EXPECT_GT(OneShots("train_pulse"), 0) << "a connected train sends pulses along its route";
     EXPECT_EQ(OneShots("train_horn"), 1);
     EXPECT_EQ(Voices("train_running"), 0) << "the noise stops at level over";
+}
+
+TEST_F(SoundScenarioTest, ATrainOfThreeCarriagesChimesTwiceForItsCarriagesAndOnceWhenFull) {
+    game::LevelData level;
+    level.spawnDelay = {0, 0};
+    level.tracks = {game::TrackData{
+        "A", {{-8, 0}, {8, 0}}, std::nullopt, false, std::pair{0.08f, 0.92f}, std::nullopt}};
+    level.trains = {{game::ColorType::Red, "A", game::SpawnEnd::Start, 3, 0, true}};
+    Play(level);
+    Seconds(1);
+    ASSERT_EQ(Trains().size(), 1u);
+    game::TrainCarriageManager* carriages = Trains()[0]->CarriageManager();
+    ASSERT_EQ(carriages->CarriageCount(), 3);
+    // As each carriage's carrier tells when its last seat is taken.
+    for (int i = 0; i < 3; ++i) {
+        carriages->GetCarriage(i)->OnCarriageFull.Raise(carriages->GetCarriage(i));
+        Frame();
+    }
+    EXPECT_EQ(OneShots("carriage_full"), 2);
+    EXPECT_EQ(OneShots("train_full"), 1);
 }
 
 TEST_F(SoundScenarioTest, TheRunningNoiseFollowsMovingTrainsPausesAndDestruction) {
