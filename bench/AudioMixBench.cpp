@@ -16,6 +16,7 @@
 #include "engine/app/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/audio/SoundManager.h"
@@ -58,9 +59,16 @@ public:
 void BM_AudioMix(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    // The run's reset forgets the data folder: keep the bench's own, never the player's.
+    const std::filesystem::path data = engine::DataFolder::Path();
+    auto reset = [&data] {
+        game::GameStatics::Reset();
+        std::string ignored;
+        engine::DataFolder::Set(data, ignored);
+    };
     {
         engine::Engine engine;
-        game::GameStatics::Reset();
+        reset();
         std::string error;
         auto mixer = engine::MixerAudioBackend::Open(error);
         if (!mixer) {
@@ -87,7 +95,7 @@ void BM_AudioMix(benchmark::State& state) {
             state.counters["audio_mix_cpu_share"] = (AudioThreadSeconds() - cpu) / wall * 100;
         }
     }
-    game::GameStatics::Reset();
+    reset();
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
 }
