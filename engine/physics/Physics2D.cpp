@@ -239,6 +239,9 @@ int Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
     struct Query : b2QueryCallback {
         b2CircleShape circle;
         b2Transform at;
+        // A long chain has hundreds of edges: the exact test only for those whose box
+        // meets the circle's, widened well past Box2D's touching tolerance.
+        b2AABB near;
         uint32_t mask;
         std::span<Collider2D*> out;
         int count = 0;
@@ -248,8 +251,12 @@ int Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
                 std::find(out.begin(), out.begin() + count, c) != out.begin() + count)
                 return true;
             const b2Shape* shape = f->GetShape();
+            const b2Transform& xf = f->GetBody()->GetTransform();
             for (int32 child = 0; child < shape->GetChildCount(); ++child) {
-                if (b2TestOverlap(&circle, 0, shape, child, at, f->GetBody()->GetTransform())) {
+                b2AABB childBox;
+                shape->ComputeAABB(&childBox, xf, child);
+                if (!b2TestOverlap(childBox, near)) continue;
+                if (b2TestOverlap(&circle, 0, shape, child, at, xf)) {
                     out[count++] = c;
                     break;
                 }
@@ -263,6 +270,9 @@ int Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
     query.out = results;
     if (results.empty()) return 0;
     b2AABB box{{center.x - radius, center.y - radius}, {center.x + radius, center.y + radius}};
+    constexpr float kNearMargin = 0.01f;
+    query.near = {box.lowerBound - b2Vec2(kNearMargin, kNearMargin),
+                  box.upperBound + b2Vec2(kNearMargin, kNearMargin)};
     WorldOf(SceneManager::ActiveScene()).QueryAABB(&query, box);
     return query.count;
 }
