@@ -100,13 +100,13 @@ void AddProcessFigures(std::map<std::string, double>& figures, const fs::path& s
     const std::string game = (here.parent_path() / "tramvale").string();
     const std::string data = (here / "bench-data").string();
     const std::string solution = std::string(TRAMVALE_TESTS) + "/solutions/level01.jsonl";
-    const std::string replay = std::string(TRAMVALE_TESTS) + "/replays/level03.jsonl";
+    const std::string busiest = std::string(TRAMVALE_TESTS) + "/solutions/level30.jsonl";
     const fs::path report = here / "bench-report.json";
     auto failed = [](const char* what) {
         std::fprintf(stderr, "tramvale_bench: %s failed\n", what);
     };
 
-    std::printf("whole runs: headless level 1 and level 3 for 60 s of game time\n");
+    std::printf("whole runs: headless level 1 for 60 s, level 30 for 75 s of game time\n");
     ChildRun headless =
         Run({game, "--headless", "--level", "1", "--input", solution, "--run-seconds", "60",
              "--data-dir", data, "--report", report.string()});
@@ -120,12 +120,14 @@ void AddProcessFigures(std::map<std::string, double>& figures, const fs::path& s
         figures["peak_rss_mb_headless_languages"] = *mb;
     else
         failed("the run in all twenty languages");
-    ChildRun busy = Run({game, "--headless", "--level", "3", "--input", replay, "--run-seconds",
-                         "60", "--data-dir", data});
+    // The busiest level with its six trains: its solution wins at 75.6 s, so the whole run
+    // is the level in play, never the score screen.
+    ChildRun busy = Run({game, "--headless", "--level", "30", "--input", busiest, "--run-seconds",
+                         "75", "--data-dir", data});
     if (busy.ok)
-        figures["sim_speed_x"] = 60 / busy.wallSeconds;
+        figures["sim_speed_x"] = 75 / busy.wallSeconds;
     else
-        failed("the headless run of level 3");
+        failed("the headless run of level 30");
 
     std::printf("the level checker over every level (about a minute)\n");
     const std::string source = fs::path(TRAMVALE_TESTS).parent_path().string();

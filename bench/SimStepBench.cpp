@@ -1,5 +1,5 @@
 // The cost of one fixed step of the busiest level: every train on the field and a
-// replay dragging routes, timed step by step so the slow ones show.
+// stored solution dragging routes, timed step by step so the slow ones show.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,10 +25,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Level 3 has the most trains of the shipped levels.
-constexpr int kLevel = 3;
-// The replay's crash comes at step 3119 and its last train enters at step 557: 2,500
-// steps are all of the four trains in play (sim_step_level_still_on says so).
+// Level 30 has the most trains of the shipped levels.
+constexpr int kLevel = 30;
+// Its stored solution lets the last of the six trains in at step 860 and wins at step
+// 3779: 2,500 steps are all of them in play (sim_step_level_still_on says so).
 constexpr size_t kSteps = 2500;
 
 void BM_SimStep(benchmark::State& state) {
@@ -42,7 +42,7 @@ void BM_SimStep(benchmark::State& state) {
         std::optional<game::LevelData> level =
             game::LevelFile::Load(game::SceneTable::LevelFileOf(scene), error);
         std::optional<engine::InputScript> script = engine::InputScript::Load(
-            std::string(TRAMVALE_TESTS) + "/replays/level03.jsonl", error);
+            std::string(TRAMVALE_TESTS) + "/solutions/level30.jsonl", error);
         if (!level || !script) {
             state.SkipWithError(error.c_str());
             return;

@@ -239,22 +239,35 @@ int Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
     struct Query : b2QueryCallback {
         b2CircleShape circle;
         b2Transform at;
+        // A long chain has hundreds of edges: the exact test only for those whose box
+        // meets the circle's, widened well past Box2D's touching tolerance.
+        b2AABB near;
+        // A fixture is reported once per edge box: those already found apart are skipped.
+        std::array<const b2Fixture*, 8> missed{};
+        int missedCount = 0;
         uint32_t mask;
         std::span<Collider2D*> out;
         int count = 0;
         bool ReportFixture(b2Fixture* f) override {
             Collider2D* c = ColliderOf(f);
             if (!InMask(*c, mask) ||
-                std::find(out.begin(), out.begin() + count, c) != out.begin() + count)
+                std::find(out.begin(), out.begin() + count, c) != out.begin() + count ||
+                std::find(missed.begin(), missed.begin() + missedCount, f) !=
+                    missed.begin() + missedCount)
                 return true;
             const b2Shape* shape = f->GetShape();
+            const b2Transform& xf = f->GetBody()->GetTransform();
             for (int32 child = 0; child < shape->GetChildCount(); ++child) {
-                if (b2TestOverlap(&circle, 0, shape, child, at, f->GetBody()->GetTransform())) {
+                b2AABB childBox;
+                shape->ComputeAABB(&childBox, xf, child);
+                if (!b2TestOverlap(childBox, near)) continue;
+                if (b2TestOverlap(&circle, 0, shape, child, at, xf)) {
                     out[count++] = c;
-                    break;
+                    return count < static_cast<int>(out.size());
                 }
             }
-            return count < static_cast<int>(out.size());
+            if (missedCount < static_cast<int>(missed.size())) missed[missedCount++] = f;
+            return true;
         }
     } query;
     query.circle.m_radius = radius;
@@ -263,6 +276,9 @@ int Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
     query.out = results;
     if (results.empty()) return 0;
     b2AABB box{{center.x - radius, center.y - radius}, {center.x + radius, center.y + radius}};
+    constexpr float kNearMargin = 0.01f;
+    query.near = {box.lowerBound - b2Vec2(kNearMargin, kNearMargin),
+                  box.upperBound + b2Vec2(kNearMargin, kNearMargin)};
     WorldOf(SceneManager::ActiveScene()).QueryAABB(&query, box);
     return query.count;
 }

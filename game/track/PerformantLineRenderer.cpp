@@ -10,12 +10,14 @@ void PerformantLineRenderer::Initialise(int maxPositionCount) {
     line = Object().GetComponent<engine::LineRenderer>();
     if (line) line->SetPositionCount(std::max(0, maxPositionCount));
     currentIndex = 0;
+    foldedFrom = line ? line->PositionCount() : 0;
 }
 
 void PerformantLineRenderer::SetPositions(const PerformantList<engine::Vec3>& list) {
     if (!line) return;
     int n = std::min(list.Count(), line->PositionCount());
     for (int i = 0; i < n; ++i) line->SetPosition(i, list[i]);
+    foldedFrom = std::max(foldedFrom, n);
     currentIndex = n > 0 ? n - 1 : 0;
     BuildLine();
 }
@@ -23,13 +25,18 @@ void PerformantLineRenderer::SetPositions(const PerformantList<engine::Vec3>& li
 void PerformantLineRenderer::SetPosition(int index, engine::Vec3 position) {
     if (!line || currentIndex >= line->PositionCount() || index >= line->PositionCount()) return;
     line->SetPosition(index, position);
+    foldedFrom = std::max(foldedFrom, index + 1);
     currentIndex = std::max(currentIndex, index);
 }
 
 void PerformantLineRenderer::BuildLine() {
     if (!line || line->PositionCount() == 0) return;
     engine::Vec3 last = line->GetPosition(currentIndex);
-    for (int i = currentIndex + 1; i < line->PositionCount(); ++i) line->SetPosition(i, last);
+    int end =
+        last == foldedOnto ? std::min(foldedFrom, line->PositionCount()) : line->PositionCount();
+    for (int i = currentIndex + 1; i < end; ++i) line->SetPosition(i, last);
+    foldedFrom = currentIndex + 1;
+    foldedOnto = last;
 }
 
 void PerformantLineRenderer::Show() {

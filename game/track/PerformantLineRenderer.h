@@ -31,6 +31,10 @@ public:
 private:
     engine::LineRenderer* line = nullptr;
     int currentIndex = 0;
+    // From foldedFrom on the line still holds foldedOnto: a pulse rebuilds its line every
+    // step, mostly onto the same last point, and need not fold two thousand again.
+    int foldedFrom = 0;
+    engine::Vec3 foldedOnto;
 };
 
 }  // namespace game

@@ -217,9 +217,12 @@ int StationFaults() {
     return faults;
 }
 
+// A tap that lands on the pause button (or a hint that opens) stops the game clock: the
+// run would never reach `until`.
 void PlayUntil(engine::Engine& engine, double until) {
     game::LevelManager* level = game::LevelManager::Instance();
-    while (engine::Time::GameTime() + 1e-9 < until && level && level->LevelActive())
+    while (engine::Time::GameTime() + 1e-9 < until && level && level->LevelActive() &&
+           engine::Time::TimeScale() > 0)
         engine.Frame(kFrame);
 }
 
@@ -238,7 +241,7 @@ std::vector<double> TryOnCopies(engine::Engine& engine, const std::vector<Action
                 close(fds[0]);
                 Append(actions[i], engine::Time::GameTime() + kFrame);
                 PlayUntil(engine, engine::Time::GameTime() + horizon);
-                double worth = Worth();
+                double worth = engine::Time::TimeScale() > 0 ? Worth() : -1e9;
                 ssize_t written = write(fds[1], &worth, sizeof worth);
                 _exit(written == sizeof worth ? 0 : 1);
             }
@@ -308,7 +311,7 @@ int main(int argc, char** argv) {
         while (engine::Time::GameTime() < game::GameSession::kLongestHeadlessRun) {
             engine.Frame(kFrame);
             level = game::LevelManager::Instance();
-            if (!level || !level->LevelActive()) break;
+            if (!level || !level->LevelActive() || engine::Time::TimeScale() <= 0) break;
             bool fingerBusy = nextStep < schedule.size();
             if (fingerBusy || engine::Time::GameTime() + 1e-9 < nextChoice) continue;
             stationFaults += StationFaults();
