@@ -16,6 +16,14 @@ class Texture;
 // a texture: one geometry call per run. Its buffers are kept between frames.
 class DrawList {
 public:
+    // Where the world is seen from: the same view draws the same world in the same pixels.
+    struct View {
+        Vec2 center;
+        Vec2 halfExtents;
+        Vec2 size;
+        bool operator==(const View&) const = default;
+    };
+
     void Begin(SDL_Renderer* device, const Camera& camera, Vec2 viewSize);
     // Positions are then window pixels from the top-left (the interface).
     void BeginScreen(SDL_Renderer* device, Vec2 viewSize);
@@ -33,6 +41,7 @@ public:
     // A flat polygon fan around its first point.
     void Fan(const Vec2* world, int count, Rgba color);
     float PixelsPerUnit() const { return pixelsPerUnit; }
+    View CurrentView() const { return {cameraCenter, halfExtents, viewSize}; }
     // Whether a world box can be seen at all: whatever cannot is skipped.
     bool Visible(Vec2 min, Vec2 max) const;
 

@@ -21,6 +21,16 @@ namespace {
 struct Entry {
     Renderer2D* renderer;
     uint64_t sequence;
+    bool operator==(const Entry&) const = default;
+};
+
+// What the still renderers at the back of a frame drew: the same key, the same pixels.
+struct StillKey {
+    DrawList::View view;
+    Rgba background;
+    uint64_t changes = 0;
+    std::vector<Entry> renderers;
+    bool operator==(const StillKey&) const = default;
 };
 
 struct State {
@@ -31,10 +41,17 @@ struct State {
     DrawList list;
     Vec2 headlessSize{1280, 720};
     void (*screenPass)(DrawList&) = nullptr;
+    // The background and the still renderers over it, drawn once; valid while `kept`
+    // is the key of this frame.
+    SDL_Texture* still = nullptr;
+    bool stillValid = false;
+    uint64_t stillChanges = 0;
+    StillKey frame, last, kept;
     // Room for a busy level's renderers, so effects coming and going never grow the lists.
     State() {
         renderers.reserve(kReservedRenderers);
         sorted.reserve(kReservedRenderers);
+        for (StillKey* key : {&frame, &last, &kept}) key->renderers.reserve(kReservedRenderers);
     }
     static constexpr size_t kReservedRenderers = 2048;
 };
@@ -56,6 +73,9 @@ void Renderer2D::OnEnable() {
 void Renderer2D::OnDisable() {
     RenderSystem::Remove(*this);
 }
+void Renderer2D::Changed() {
+    if (Still) ++S().stillChanges;
+}
 
 void RenderSystem::Add(Renderer2D& renderer) {
     S().renderers.push_back({&renderer, ++S().sequence});
@@ -74,6 +94,9 @@ void RenderSystem::Attach(SDL_Renderer* device) {
 
 void RenderSystem::Detach() {
     Texture::ClearCache();
+    if (S().still) SDL_DestroyTexture(S().still);
+    S().still = nullptr;
+    S().stillValid = false;
     S().device = nullptr;
 }
 
@@ -95,12 +118,10 @@ void RenderSystem::SetHeadlessViewSize(Vec2 size) {
 void RenderSystem::DrawFrame() {
     State& s = S();
     if (!s.device) return;
-    Camera* camera = Camera::Main();
-    Rgba background = camera ? camera->background : Rgba{0, 0, 0, 1};
-    SDL_SetRenderDrawColor(s.device, Channel(background.r), Channel(background.g),
-                           Channel(background.b), 255);
-    SDL_RenderClear(s.device);
-    if (camera) DrawWorld(*camera);
+    if (Camera* camera = Camera::Main())
+        DrawWorld(*camera);
+    else
+        Clear({0, 0, 0, 1});
     if (s.screenPass) {
         s.list.BeginScreen(s.device, ViewSize());
         s.screenPass(s.list);
@@ -123,8 +144,59 @@ void RenderSystem::DrawWorld(const Camera& camera) {
         return a.sequence < b.sequence;
     });
     s.list.Begin(s.device, camera, ViewSize());
-    for (const Entry& e : s.sorted) e.renderer->Draw(s.list);
+    auto stillEnd = std::find_if(s.sorted.begin(), s.sorted.end(),
+                                 [](const Entry& e) { return !e.renderer->Still; });
+    s.frame.view = s.list.CurrentView();
+    s.frame.background = camera.background;
+    s.frame.changes = s.stillChanges;
+    s.frame.renderers.assign(s.sorted.begin(), stillEnd);
+    // Kept again only once the back has stood still for a frame: while the camera
+    // moves, drawing it straight costs less than keeping it every frame.
+    if (!(s.stillValid && s.frame == s.kept) && stillEnd != s.sorted.begin() && s.frame == s.last)
+        KeepStill(stillEnd - s.sorted.begin());
+    s.last = s.frame;
+    auto first = s.sorted.begin();
+    if (s.stillValid && s.frame == s.kept) {
+        SDL_RenderCopy(s.device, s.still, nullptr, nullptr);
+        first = stillEnd;
+    } else {
+        Clear(camera.background);
+    }
+    for (auto e = first; e != s.sorted.end(); ++e) e->renderer->Draw(s.list);
     s.list.End();
+}
+
+void RenderSystem::Clear(Rgba background) {
+    SDL_SetRenderDrawColor(S().device, Channel(background.r), Channel(background.g),
+                           Channel(background.b), 255);
+    SDL_RenderClear(S().device);
+}
+
+// Draws the background and the first `count` renderers into the kept picture; without
+// one (a device that cannot draw into textures) they are drawn every frame.
+void RenderSystem::KeepStill(ptrdiff_t count) {
+    State& s = S();
+    s.stillValid = false;
+    int w = static_cast<int>(s.frame.view.size.x), h = static_cast<int>(s.frame.view.size.y);
+    int keptW = 0, keptH = 0;
+    if (s.still) SDL_QueryTexture(s.still, nullptr, nullptr, &keptW, &keptH);
+    if (s.still && (keptW != w || keptH != h)) {
+        SDL_DestroyTexture(s.still);
+        s.still = nullptr;
+    }
+    if (!s.still) {
+        s.still =
+            SDL_CreateTexture(s.device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        // Opaque throughout: copied over the frame as it is.
+        if (s.still) SDL_SetTextureBlendMode(s.still, SDL_BLENDMODE_NONE);
+    }
+    if (!s.still || SDL_SetRenderTarget(s.device, s.still) != 0) return;
+    Clear(s.frame.background);
+    for (ptrdiff_t i = 0; i < count; ++i) s.sorted[static_cast<size_t>(i)].renderer->Draw(s.list);
+    s.list.End();
+    SDL_SetRenderTarget(s.device, nullptr);
+    s.kept = s.frame;
+    s.stillValid = true;
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path, std::string& error) {

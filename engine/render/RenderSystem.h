@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
+#include "engine/math/Rgba.h"
 #include "engine/math/Vec2.h"
 
 struct SDL_Renderer;
@@ -33,6 +35,8 @@ public:
 private:
     friend class Renderer2D;
     static void DrawWorld(const Camera& camera);
+    static void Clear(Rgba background);
+    static void KeepStill(std::ptrdiff_t count);
     static void Add(Renderer2D& renderer);
     static void Remove(Renderer2D& renderer);
 };

@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/RotationHelper.h"
+#include "game/vehicles/VehicleLayerChanger.h"
 
 namespace game {
 
@@ -47,6 +48,7 @@ void Shadow::Start() {
     renderer = Object().GetComponent<engine::MeshRenderer>();
     engine::SceneObject* parent = Object().Parent();
     parentCollider = parent ? parent->GetComponent<engine::BoxCollider2D>() : nullptr;
+    layers = parent ? parent->GetComponent<VehicleLayerChanger>() : nullptr;
     if (!renderer || !parentCollider) {
         engine::Log::Error("Shadow: needs a box collider on its parent; switching it off");
         Object().SetActive(false);
@@ -67,6 +69,15 @@ void Shadow::Start() {
 
 void Shadow::FixedUpdate() {
     if (DoRealtimeUpdate && mesh) Rebuild();
+}
+
+// Just below its vehicle, wherever the vehicle's layer changer put it.
+void Shadow::LateUpdate() {
+    if (!layers || !renderer || !layers->AppliedRendering()) return;
+    const VehicleLayerChanger::Rendering& given = *layers->AppliedRendering();
+    if (given.SortingId != defaultSortingLayer || given.SortingOrder - 1 != defaultSortingOrder)
+        ChangeSorting(given.SortingId, given.SortingOrder - 1);
+    renderer->SetEnabled(given.ActiveShadow);
 }
 
 void Shadow::Rebuild() {

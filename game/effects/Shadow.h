@@ -18,6 +18,8 @@ namespace game {
 // A flat drop shadow under its parent: a quad from an edge across the parent's box,
 // pulled away from a fixed light, rebuilt as the parent turns. Every shadow draws
 // with the one material the run keeps.
+class VehicleLayerChanger;
+
 class Shadow : public engine::Component {
 public:
     static constexpr engine::Vec3 kLightPosition{-100, 100, 0};
@@ -39,12 +41,14 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
+    void LateUpdate() override;
 
 private:
     void Rebuild();
 
     engine::MeshRenderer* renderer = nullptr;
     engine::BoxCollider2D* parentCollider = nullptr;
+    const VehicleLayerChanger* layers = nullptr;  // the parent's, when it is a vehicle part
     std::shared_ptr<engine::Mesh> mesh;
     engine::Vec3 lightDir;
     float lightAngle = 0;

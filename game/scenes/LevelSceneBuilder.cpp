@@ -65,6 +65,7 @@ void BuildScenery(const LevelData& level) {
         sprite.size = {tree.size, tree.size};
         sprite.sortingLayer = SortingLayers::Ground;
         sprite.sortingOrder = 10;
+        sprite.Still = true;
     }
 }
 

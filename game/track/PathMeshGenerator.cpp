@@ -30,6 +30,7 @@ void PathMeshGenerator::PrepareHolder() {
     if (!renderer) renderer = &holder.AddComponent<engine::MeshRenderer>();
     renderer->sortingLayer = SortingLayers::Tracks;
     renderer->sortingOrder = SortingOrder;
+    renderer->Still = true;
     if (!mesh) mesh = std::make_shared<engine::Mesh>();
     renderer->mesh = mesh;
 }
@@ -78,6 +79,7 @@ void PathMeshGenerator::GenerateMesh() {
         for (int r : {4, 6, 14, 12, 4, 14, 5, 15, 7, 13, 15, 5})
             mesh->subMeshes[2].push_back((base + r) % wrap);
     }
+    renderer->Changed();
 }
 
 }  // namespace game

@@ -5,8 +5,8 @@
 
 namespace game {
 
-// Shadows arrive with the effects; until then there is none to show or hide.
-void VehicleLayerChanger::SetRenderingProperties(int id, int order, bool /*activeShadow*/) {
+void VehicleLayerChanger::SetRenderingProperties(int id, int order, bool activeShadow) {
+    applied = Rendering{id, order, activeShadow};
     for (engine::Renderer2D* r : renderers) {
         r->sortingLayer = id;
         r->sortingOrder = order;

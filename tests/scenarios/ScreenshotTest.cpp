@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/app/OffscreenTarget.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer2D.h"
 #include "game/core/GameLayers.h"
 #include "game/level/SceneLoader.h"
 #include "game/level/TrainSpawner.h"
@@ -21,6 +24,13 @@
 #include "support/EngineFixture.h"
 
 namespace {
+
+// Scenery at the very back that counts how often it is really drawn.
+class CountedScenery : public engine::Renderer2D {
+public:
+    void Draw(engine::DrawList&) override { ++draws; }
+    int draws = 0;
+};
 
 struct Pixel {
     int r, g, b;
@@ -152,6 +162,53 @@ TEST_F(ScreenshotTest, NothingOutsideTheViewIsDrawn) {
         off += p.DistanceTo(ground) > 3;
     }
     EXPECT_EQ(off, 0) << "a track and train above the view leave the ground untouched";
+}
+
+// The trees and tracks are drawn once and kept while the view stands still: every kept
+// frame shows the same pixels as one drawn straight, and what changes is drawn again.
+TEST_F(ScreenshotTest, KeptSceneryShowsWhatAStraightFrameShows) {
+    engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(2));  // trees
+    Frames(60 * 5);
+    auto& counted = engine::SceneObject::Create("Counted").AddComponent<CountedScenery>();
+    counted.sortingLayer = -1;
+    counted.Still = true;
+    Draw();
+    const std::vector<uint8_t> straight = pixels;
+    for (int kept = 0; kept < 3; ++kept) {
+        Draw();
+        EXPECT_EQ(pixels, straight) << "kept frame " << kept;
+    }
+    EXPECT_EQ(counted.draws, 2) << "drawn straight, then once into the kept picture";
+
+    struct Change {
+        const char* what;
+        bool seen;  // whether the picture changes with it
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"scenery changed", false, [&] { counted.Changed(); }},
+        {"trees hidden", true,
+         [] { engine::SceneManager::ActiveScene().FindRoot("Trees")->SetActive(false); }},
+        {"camera moved", true,
+         [] {
+             engine::Camera::Main()->framingOffset = {0.5f, 0};
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        const std::vector<uint8_t> before = pixels;
+        int draws = counted.draws;
+        change.make();
+        Draw();
+        const std::vector<uint8_t> changed = pixels;
+        Draw();
+        Draw();
+        EXPECT_EQ(pixels, changed);
+        EXPECT_EQ(counted.draws, draws + 2);
+        if (change.seen) {
+            EXPECT_NE(changed, before);
+        }
+    }
 }
 
 }  // namespace

@@ -47,6 +47,7 @@
 #include "game/track/PathEndPoints.h"
 #include "game/vehicles/Train.h"
 #include "game/vehicles/TrainCarriage.h"
+#include "game/vehicles/VehicleLayerChanger.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -311,6 +312,29 @@ TEST_F(ShadowTest, AShadowWithoutBoxSwitchesOffAndOneOfNoSizeKeepsItsQuad) {
     Frames(3);
     EXPECT_FALSE(std::isnan(growing.Vertices()[3].x));
     EXPECT_EQ(growing.Vertices()[3].x, before.x);
+}
+
+// A layer changer moves the vehicle's drawing layer: its shadow goes along, just below
+// it, and is hidden when the changer says so.
+TEST_F(ShadowTest, TheShadowFollowsItsVehiclesLayerChanger) {
+    LoadScene(1);
+    Frame();
+    engine::SceneObject& part = engine::SceneObject::Create("Part");
+    part.AddComponent<engine::BoxCollider2D>().size = {1, 0.5f};
+    auto& changer = part.AddComponent<game::VehicleLayerChanger>();
+    engine::SceneObject& child = engine::SceneObject::Create("Shadow", &part);
+    auto& renderer = child.AddComponent<engine::MeshRenderer>();
+    child.AddComponent<game::Shadow>().defaultSortingLayer = 30;
+    Frame();
+    EXPECT_EQ(renderer.sortingLayer, 30) << "nothing applied yet: the scene's layer";
+    changer.SetRenderingProperties(45, 3, true);
+    Frame();
+    EXPECT_EQ(renderer.sortingLayer, 45);
+    EXPECT_EQ(renderer.sortingOrder, 2);
+    EXPECT_TRUE(renderer.Enabled());
+    changer.SetRenderingProperties(45, 3, false);
+    Frame();
+    EXPECT_FALSE(renderer.Enabled());
 }
 
 // The material is the run's: a new run makes it afresh, half clear.
