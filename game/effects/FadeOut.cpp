@@ -13,6 +13,7 @@ void FadeOut::Start() {
 
 // A tween of no length jumps to clear: nothing divides by the duration.
 void FadeOut::Fade() {
+    if (!fader) fader = Object().GetComponent<engine::Image>();  // called before our first frame
     engine::Image* image = fader.Get();
     if (!image) return;
     image->Color.a = 1;

@@ -31,6 +31,7 @@
 #include "game/core/GameMode.h"
 #include "game/core/SortingLayers.h"
 #include "game/effects/CameraAspectRatioFixer.h"
+#include "game/effects/FadeOut.h"
 #include "game/level/ExtraSpawner.h"
 #include "game/level/LevelFile.h"
 #include "game/level/SceneLoader.h"
@@ -397,6 +398,11 @@ void MainMenuSceneBuilder::Build() {
     intro.arrows = arrows;
     intro.screenUI = menuGroup;
     intro.skipText = Part<engine::Label>(root, "main_skip");
+    if (auto* white = Part<engine::Image>(root, "menu_white_screen")) {
+        auto& fade = white->Object().AddComponent<FadeOut>();
+        fade.duration = 1.2f;
+        intro.whiteScreen = &fade;
+    }
     intro.wanted = !startOnList;
 
     // Offered in this order as the menu opens, each once.

@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "game/effects/FadeOut.h"
 #include "game/effects/ReducedMotion.h"
 #include "game/level/ExtraSpawner.h"
 #include "game/level/QuickLevelTransition.h"
@@ -82,6 +83,7 @@ void MainMenuIntro::Play() {
     if (gestureHandler) gestureHandler->SetEnabled(false);
     ShowScreen(false);
     if (arrows) arrows->FadeTo(0, 0);
+    if (whiteScreen) whiteScreen->Fade();
     if (skipText) {
         engine::ObjectRef<engine::Label> text = skipText;
         engine::Tweens::To<float>(*this, 1.0f, 0.0f, 0.5f, [text](float a) {

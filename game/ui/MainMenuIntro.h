@@ -18,6 +18,7 @@ namespace game {
 class ArrowButtonsUI;
 class CameraMovement;
 class ExtraSpawner;
+class FadeOut;
 class GestureHandler;
 class Vehicle;
 
@@ -32,6 +33,8 @@ public:
 
     float introDuration = 3;
     engine::ObjectRef<engine::Camera> camera;
+    // A white sheet over everything that clears as the flight begins.
+    engine::ObjectRef<FadeOut> whiteScreen;
     float initialYOffset = 1;
     float initialCameraZoom = 0.5f;
     engine::Ease ease = engine::Ease::OutCubic;

@@ -394,6 +394,25 @@ TEST_F(MainMenuTest, TheIntroPlaysOnceAndItsSkipFiresOnce) {
     EXPECT_GT(Camera().Object().GetComponent<engine::Camera>()->orthographicSize, 0);
 }
 
+// The flight opens from white, and its skip text is not hidden with the interface that
+// waits for it; a later visit shows neither.
+TEST_F(MainMenuTest, TheIntroClearsFromWhiteAndOffersItsSkip) {
+    auto sheet = [] {
+        return Element("menu_white_screen")->Object().GetComponent<engine::Image>();
+    };
+    OpenMenu(true);
+    EXPECT_GT(sheet()->Color.a, 0.9f);
+    EXPECT_FALSE(sheet()->Touchable) << "a press through the sheet skips the intro";
+    ASSERT_TRUE(Shown("main_skip"));
+    EXPECT_EQ(Element("main_skip")->Alpha(), 1);
+    EXPECT_EQ(Element("main_play")->Alpha(), 0);
+    Seconds(1.5);
+    EXPECT_EQ(sheet()->Color.a, 0);
+    OpenMenu();
+    EXPECT_EQ(sheet()->Color.a, 0);
+    EXPECT_FALSE(Shown("main_skip"));
+}
+
 // Music, sound, vibration, reduced motion and the usage-data consent are kept; the
 // credits go with the screen.
 TEST_F(MainMenuTest, SettingsAreKeptAndCreditsCloseWhenTheCameraLeaves) {
