@@ -45,8 +45,10 @@ void FitForLoop(Mix_Chunk& chunk, double length) {
     auto* samples = reinterpret_cast<Sint16*>(chunk.abuf);
     size_t count = chunk.alen / sizeof(Sint16);
     size_t loop = std::min(count, static_cast<size_t>(length * kRate) * kChannels);
+    if (loop == 0) return;
     std::vector<float> mixed(samples, samples + loop);
-    for (size_t i = loop; i < count; ++i) mixed[(i - loop) % loop] += samples[i];
+    for (size_t i = loop; i < count; ++i)
+        mixed[(i - loop) % loop] += static_cast<float>(samples[i]);
     float top = 1;
     for (float s : mixed) top = std::max(top, std::abs(s));
     float gain = kMusicPeak * 32767 / top;

@@ -4,10 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
+
+#include "engine/platform/TextFile.h"
 
 namespace engine {
 
@@ -256,14 +257,9 @@ std::optional<MusicScore> MusicScore::Parse(std::string_view text, const std::st
 }
 
 std::optional<MusicScore> MusicScore::Read(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": (file): cannot be read";
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    std::optional<std::string> text = TextFile::Read(file, error);
+    if (!text) return std::nullopt;
+    return Parse(*text, file.string(), error);
 }
 
 }  // namespace engine

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <numbers>
 #include <sstream>
+
+#include "engine/platform/TextFile.h"
 
 namespace engine {
 
@@ -143,7 +144,8 @@ void AddVoice(const SoundSynth::Voice& v, std::vector<float>& out, uint32_t& noi
     double highState = 0;
     for (size_t i = 0; i < n; ++i) {
         double t = static_cast<double>(i) / SoundSynth::kRate;
-        double hz = v.Pitch * std::pow(v.PitchEnd / v.Pitch, static_cast<double>(i) / n);
+        double hz = v.Pitch *
+                    std::pow(v.PitchEnd / v.Pitch, static_cast<double>(i) / static_cast<double>(n));
         hz *= 1 + v.Vibrato * std::sin(2 * std::numbers::pi * 5 * t);
         phase = std::fmod(phase + hz / SoundSynth::kRate, 1.0);
         lowState += low * (Wave(v.Shape, phase, noise) - lowState);
@@ -183,14 +185,9 @@ std::optional<SoundSynth::Sound> SoundSynth::Parse(std::string_view text, const 
 
 std::optional<SoundSynth::Sound> SoundSynth::Read(const std::filesystem::path& file,
                                                   std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": (file): cannot be read";
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string(), error);
+    std::optional<std::string> text = TextFile::Read(file, error);
+    if (!text) return std::nullopt;
+    return Parse(*text, file.string(), error);
 }
 
 namespace {

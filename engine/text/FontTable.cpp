@@ -1,10 +1,8 @@
 #include "engine/text/FontTable.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/TextFile.h"
 #include "engine/storage/JsonReader.h"
 
 namespace engine {
@@ -56,14 +54,9 @@ std::optional<FontTable> FontTable::Parse(std::string_view text, const std::stri
 }
 
 std::optional<FontTable> FontTable::Load(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": cannot read the file";
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string(), error);
+    std::optional<std::string> text = TextFile::Read(path, error);
+    if (!text) return std::nullopt;
+    return Parse(*text, path.string(), error);
 }
 
 }  // namespace engine
