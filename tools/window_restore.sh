@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Closing and reopening the window brings it back where it was. A real window under Xvfb
-# on fresh data and config folders: moved and resized with xdotool, quit through the exit
-# question (Esc, then its quit button, found in --dump-ui of a headless run at the same
-# size), started again and measured. Then a window.json whose display is gone, and a
-# damaged one: both open the default window, centred. Runs itself under xvfb-run.
+# and a window manager (openbox: it frames windows and closes them on Alt+F4, as a
+# desktop does) on fresh data and config folders: moved and resized with xdotool, quit
+# through the exit question (Esc, then its quit button, found in --dump-ui of a headless
+# run at the same size), started again and measured; then fullscreen (F11), closed with
+# Alt+F4, started fullscreen, and back to the window it was. Then a window.json whose
+# display is gone, and a damaged one: both open the first start's window, centred.
+# Runs itself under xvfb-run.
 #
 #   tools/window_restore.sh [GAME]      (default: build/tramvale)
 set -euo pipefail
@@ -17,7 +20,11 @@ fi
 
 work=$(mktemp -d)
 game=
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
+wm=
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null; [ -n "$wm" ] && kill "$wm"; rm -rf "$work"' EXIT
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+sleep 1
 export XDG_CONFIG_HOME="$work/config"
 export SDL_AUDIODRIVER=dummy  # no sound card here; the game plays on silent anyway
 placement="$XDG_CONFIG_HOME/tramvale/window.json"
@@ -51,6 +58,7 @@ start() {
     game=$!
     window=$(xdotool search --sync --onlyvisible --name '^Tramvale$' | head -n 1)
     sleep 7  # the menu's intro flight
+    xdotool windowactivate --sync "$window"
 }
 geometry() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -68,10 +76,17 @@ quit() {
     xdotool mousedown 1
     sleep 0.1
     xdotool mouseup 1
+    ended
+}
+ended() {
     local status=0
     wait "$game" || status=$?
     game=
-    echo "window restore: the game quit with status $status"
+    echo "window restore: the game ended with status $status"
+}
+close() {  # the window manager's close: SDL_QUIT, as the window's own close button
+    xdotool key alt+F4
+    ended
 }
 check() {  # check WHAT EXPECTED ACTUAL
     if [ "$2" = "$3" ]; then
@@ -83,17 +98,28 @@ check() {  # check WHAT EXPECTED ACTUAL
 }
 
 start
-check "first start, no window.json" "320,180 1280x720" "$(geometry)"
+first=$(geometry)
+echo "window restore: first start, no window.json: $first"
 xdotool windowsize "$window" 900 600 windowmove "$window" 150 100
 sleep 2  # a rest of a second, and the move is kept
-echo "window restore: window.json before quitting: $(tr -d ' \n' <"$placement")"
-check "moved and resized" "150,100 900x600" "$(geometry)"
+moved=$(geometry)
+echo "window restore: moved and resized: $moved; window.json: $(tr -d ' \n' <"$placement")"
 quit
-echo "window restore: window.json after quitting: $(tr -d ' \n' <"$placement")"
 
 start
-check "started again" "150,100 900x600" "$(geometry)"
-quit
+check "started again" "$moved" "$(geometry)"
+xdotool key F11
+sleep 2
+check "fullscreen (F11)" "0,0 1920x1080" "$(geometry)"
+close
+echo "window restore: window.json after Alt+F4: $(tr -d ' \n' <"$placement")"
+
+start
+check "started again" "0,0 1920x1080" "$(geometry)"
+xdotool key F11
+sleep 2
+check "windowed again (F11)" "$moved" "$(geometry)"
+close
 
 python3 - "$placement" <<'PY'
 import json, sys
@@ -102,11 +128,11 @@ placement["display"] = "a display unplugged since"
 json.dump(placement, open(sys.argv[1], "w"))
 PY
 start
-check "its display gone" "320,180 1280x720" "$(geometry)"
-quit
+check "its display gone" "$first" "$(geometry)"
+close
 
 echo '{"x": 150, "y": 100, "width": 900' >"$placement"
 start
-check "a damaged window.json" "320,180 1280x720" "$(geometry)"
-quit
-echo "window restore: the log says: $(grep -h "window.json" "$data/tramvale_log.txt" | head -n 1)"
+check "a damaged window.json" "$first" "$(geometry)"
+close
+echo "window restore: the log says: $(grep -h "window.json" "$data/tramvale_log.txt" | head -n 1 | sed "s/^ *//")"

@@ -131,8 +131,15 @@ bool WindowedHost::PollEvents() {
                     case SDL_WINDOWEVENT_RESTORED:
                         engine.SendApplicationPause(false);
                         break;
-                    case SDL_WINDOWEVENT_MOVED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        if (!shown) PlaceOnceShown();
+                        shown = true;
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        if (leavingFullscreen) PlaceOnceShown();
+                        changedAt = SDL_GetTicks64();
+                        break;
+                    case SDL_WINDOWEVENT_MOVED:
                         changedAt = SDL_GetTicks64();
                         break;
                     default:
@@ -205,7 +212,19 @@ void WindowedHost::ToggleFullscreen() {
     bool fullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (!fullscreen) NoteWindowedRect();
     SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    leavingFullscreen = fullscreen;
     changedAt = SDL_GetTicks64();
+}
+
+// A window manager places a new window (or one back from fullscreen) by its inside,
+// though SDL tells where its frame is: asked again once it is framed, it stays put
+// instead of creeping by the frame's width at every start.
+void WindowedHost::PlaceOnceShown() {
+    if (settings.placementFile.empty() || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN))
+        return;
+    leavingFullscreen = false;
+    SDL_SetWindowSize(window, placement.width, placement.height);
+    SDL_SetWindowPosition(window, placement.x, placement.y);
 }
 
 // The saved place when it still fits the displays there are, else the asked size

@@ -57,6 +57,7 @@ private:
     void ToggleFullscreen();
     WindowPlacement Place() const;
     void NoteWindowedRect();
+    void PlaceOnceShown();
     void KeepPlacement();
     Vec2 Pixel(int x, int y) const;
     void Pace(uint64_t frameStart);
@@ -66,7 +67,9 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool vsync = false;
-    WindowPlacement placement;          // the windowed rectangle, kept while fullscreen
+    WindowPlacement placement;  // the windowed rectangle, kept while fullscreen
+    bool shown = false;
+    bool leavingFullscreen = false;     // placed again once back to its windowed size
     std::optional<uint64_t> changedAt;  // ticks of the last move or resize not yet kept
     std::optional<std::chrono::steady_clock::time_point> firstPresented;
     std::optional<int64_t> finger;  // the touch that drives the pointer, while it is down
