@@ -8,7 +8,7 @@ PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsd
             libcurl4-openssl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             libharfbuzz-dev libfreetype-dev libicu-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk \
-            xvfb xauth xdotool clang libclang-rt-14-dev clang-format clang-tidy
+            xvfb xauth xdotool openbox clang libclang-rt-14-dev clang-format clang-tidy
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 

@@ -102,6 +102,8 @@ void AddProcessFigures(std::map<std::string, double>& figures, const fs::path& s
     const std::string solution = std::string(TRAMVALE_TESTS) + "/solutions/level01.jsonl";
     const std::string busiest = std::string(TRAMVALE_TESTS) + "/solutions/level30.jsonl";
     const fs::path report = here / "bench-report.json";
+    // The windowed runs keep their window in a folder of their own, never the player's.
+    setenv("XDG_CONFIG_HOME", (here / "bench-config").c_str(), 1);
     auto failed = [](const char* what) {
         std::fprintf(stderr, "tramvale_bench: %s failed\n", what);
     };

@@ -2,14 +2,25 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/input/Rumble.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/time/Time.h"
 
 namespace engine {
+namespace {
+
+// A move or resize is kept once the window has rested this long, so a crash keeps it
+// without a write for every step of a drag.
+constexpr uint64_t kKeepAfterMs = 1000;
+
+}  // namespace
 
 WindowedHost::WindowedHost(Engine& engine, WindowSettings settings)
     : engine(engine), settings(std::move(settings)) {}
@@ -34,10 +45,11 @@ bool WindowedHost::Open(std::string& error) {
     }
     // Controllers only rumble for haptics; a machine without the subsystem just has none.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    placement = Place();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                              SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
+    if (placement.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(settings.title.c_str(), placement.x, placement.y, placement.width,
+                              placement.height, flags);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -61,7 +73,7 @@ void WindowedHost::Run(const std::function<bool()>& stop, const std::function<vo
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!stop()) {
         uint64_t frameStart = SDL_GetPerformanceCounter();
-        if (!PollEvents()) return;
+        if (!PollEvents()) break;
         double delta = static_cast<double>(frameStart - last) / frequency;
         last = frameStart;
         engine.Frame(delta, [this, &drawn] {
@@ -70,8 +82,10 @@ void WindowedHost::Run(const std::function<bool()>& stop, const std::function<vo
             SDL_RenderPresent(renderer);
             if (!firstPresented) firstPresented = std::chrono::steady_clock::now();
         });
+        if (changedAt && SDL_GetTicks64() - *changedAt >= kKeepAfterMs) KeepPlacement();
         Pace(frameStart);
     }
+    KeepPlacement();
 }
 
 bool WindowedHost::PollEvents() {
@@ -116,6 +130,17 @@ bool WindowedHost::PollEvents() {
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                         engine.SendApplicationPause(false);
+                        break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        if (!shown) PlaceOnceShown();
+                        shown = true;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        if (leavingFullscreen) PlaceOnceShown();
+                        changedAt = SDL_GetTicks64();
+                        break;
+                    case SDL_WINDOWEVENT_MOVED:
+                        changedAt = SDL_GetTicks64();
                         break;
                     default:
                         break;
@@ -185,17 +210,84 @@ Vec2 WindowedHost::Pixel(int x, int y) const {
 
 void WindowedHost::ToggleFullscreen() {
     bool fullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!fullscreen) NoteWindowedRect();
     SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    leavingFullscreen = fullscreen;
+    changedAt = SDL_GetTicks64();
 }
 
-// Without vsync, sleep off what is left of the target frame time.
+// A window manager places a new window (or one back from fullscreen) by its inside,
+// though SDL tells where its frame is: asked again once it is framed, it stays put
+// instead of creeping by the frame's width at every start.
+void WindowedHost::PlaceOnceShown() {
+    if (settings.placementFile.empty() || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN))
+        return;
+    leavingFullscreen = false;
+    SDL_SetWindowSize(window, placement.width, placement.height);
+    SDL_SetWindowPosition(window, placement.x, placement.y);
+}
+
+// The saved place when it still fits the displays there are, else the asked size
+// centred on the primary display, shrunk to fit. A bad file is one warning, then the
+// default. Without a file, the window is exactly as asked.
+WindowPlacement WindowedHost::Place() const {
+    if (settings.placementFile.empty())
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height, "",
+                settings.fullscreen};
+    std::string error;
+    std::optional<WindowPlacement> saved = WindowPlacement::Read(settings.placementFile, error);
+    if (!error.empty()) Log::Warning(error);
+    std::vector<WindowPlacement::Display> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        const char* name = SDL_GetDisplayName(i);
+        displays.push_back({name ? name : "", bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    WindowPlacement place =
+        WindowPlacement::Resolve(saved, displays, settings.width, settings.height);
+    if (!saved) place.fullscreen = settings.fullscreen;
+    return place;
+}
+
+// Fullscreen, maximised and minimised rectangles are not the one to come back to.
+void WindowedHost::NoteWindowedRect() {
+    Uint32 flags = SDL_GetWindowFlags(window);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowPosition(window, &placement.x, &placement.y);
+    SDL_GetWindowSize(window, &placement.width, &placement.height);
+}
+
+void WindowedHost::KeepPlacement() {
+    changedAt.reset();
+    if (settings.placementFile.empty() || !window) return;
+    NoteWindowedRect();
+    placement.fullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+    int index = SDL_GetWindowDisplayIndex(window);
+    const char* name = index >= 0 ? SDL_GetDisplayName(index) : nullptr;
+    placement.display = name ? name : "";
+    std::string error;
+    if (!placement.Write(settings.placementFile, error)) Log::Warning(error);
+}
+
+double WindowedHost::SleepAfterFrame(double elapsed, int refreshHz, int fallbackHz, bool vsync) {
+    int hz = refreshHz > 0 ? refreshHz : fallbackHz;
+    if (hz <= 0) return 0;
+    double period = 1.0 / hz;
+    if (vsync && elapsed >= period / 4) return 0;
+    return std::max(0.0, period - elapsed);
+}
+
+// The game's own frame rate stands in for a display that does not tell its own.
 void WindowedHost::Pace(uint64_t frameStart) {
-    int fps = Time::TargetFrameRate();
-    if (vsync || fps <= 0) return;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
                      static_cast<double>(SDL_GetPerformanceFrequency());
-    double left = 1.0 / fps - elapsed;
-    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+    SDL_DisplayMode mode{};
+    int index = SDL_GetWindowDisplayIndex(window);
+    int refreshHz =
+        index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 ? mode.refresh_rate : 0;
+    double sleep = SleepAfterFrame(elapsed, refreshHz, Time::TargetFrameRate(), vsync);
+    if (sleep >= 0.001) SDL_Delay(static_cast<Uint32>(sleep * 1000));
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ std::optional<std::filesystem::path>& Current() {
     return folder;
 }
 
-std::string& AppName() {
+std::string& Name() {
     static std::string name;
     return name;
 }
@@ -36,14 +36,14 @@ std::optional<std::filesystem::path> XdgDataHome() {
 }
 
 std::filesystem::path PlatformDefault() {
-    if (AppName().empty()) {
+    if (Name().empty()) {
         Log::Warning("No per-user data folder: no app name was given; using the working folder");
         std::error_code gone;
         return std::filesystem::current_path(gone);
     }
 #if defined(__linux__)
     if (std::optional<std::filesystem::path> base = XdgDataHome()) {
-        std::filesystem::path folder = *base / AppName();
+        std::filesystem::path folder = *base / Name();
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
         if (!ec) return folder;
@@ -57,7 +57,7 @@ std::filesystem::path PlatformDefault() {
     std::error_code gone;
     return std::filesystem::current_path(gone);
 #else
-    char* pref = SDL_GetPrefPath("", AppName().c_str());
+    char* pref = SDL_GetPrefPath("", Name().c_str());
     if (!pref) {
         Log::Warning(std::string("No per-user data folder: ") + SDL_GetError() +
                      "; using the working folder");
@@ -73,7 +73,11 @@ std::filesystem::path PlatformDefault() {
 }  // namespace
 
 void DataFolder::SetAppName(std::string name) {
-    AppName() = std::move(name);
+    Name() = std::move(name);
+}
+
+const std::string& DataFolder::AppName() {
+    return Name();
 }
 
 bool DataFolder::Set(const std::filesystem::path& folder, std::string& error) {

@@ -19,6 +19,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ConfigFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/ProcessMemory.h"
 #include "engine/random/Random.h"
@@ -309,6 +310,11 @@ int GameSession::Run(const LaunchOptions& options) {
         settings.width = options.width;
         settings.height = options.height;
         settings.fullscreen = options.fullscreen;
+        // A window asked for on the command line is this run's only: scripted runs
+        // leave the player's remembered window alone.
+        std::filesystem::path config = engine::ConfigFolder::Path();
+        if (!options.windowAsked && !config.empty())
+            settings.placementFile = config / "window.json";
         engine::WindowedHost host(engine, settings);
         // A window that cannot open is no bad request.
         if (!host.Open(error)) return Refuse(error, 1);

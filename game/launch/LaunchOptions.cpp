@@ -35,7 +35,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--cloud-dir", options.cloudDir,
                    "folder of the cloud save (default: cloud/ in the data folder)");
     std::string size;
-    CLI::Option* sizeOption = app.add_option("--size", size, "window size WxH (default 1280x720)");
+    CLI::Option* sizeOption =
+        app.add_option("--size", size, "window size WxH (default: as last closed, else 1280x720)");
     app.add_flag("--fullscreen", options.fullscreen, "start fullscreen");
     app.add_option("--level-file", options.levelFile,
                    "play a level file, keeping no records (with --level N: as level N)");
@@ -183,6 +184,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         options.width = w;
         options.height = h;
     }
+    options.windowAsked = sizeOption->count() > 0 || options.fullscreen;
     result.options = options;
     return result;
 }

@@ -24,6 +24,7 @@ struct LaunchOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    bool windowAsked = false;  // --size or --fullscreen: not the remembered window
     std::string levelFile;
     std::optional<int> levelFileSlot;  // --level N with it: played and recorded as level N
     bool dumpTracks = false;

@@ -1,9 +1,9 @@
 #include "game/services/ServiceSettings.h"
 
-#include <cstdlib>
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/platform/ConfigFolder.h"
 #include "engine/storage/JsonReader.h"
 
 namespace game {
@@ -30,14 +30,8 @@ bool IsAttributionKey(const std::string& key) {
 }  // namespace
 
 std::filesystem::path ServiceSettings::DefaultFile() {
-    std::filesystem::path config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-        config = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        config = std::filesystem::path(home) / ".config";
-    else
-        return {};
-    return config / "tramvale" / "settings.json";
+    std::filesystem::path config = engine::ConfigFolder::Path();
+    return config.empty() ? config : config / "settings.json";
 }
 
 std::optional<ServiceSettings> ServiceSettings::Read(const std::filesystem::path& file,

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/ConfigFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -46,6 +48,41 @@ TEST(DataFolder, TheDefaultFollowsTheXdgRules) {
     ::setenv("XDG_DATA_HOME", kept.c_str(), 1);
     ::setenv("HOME", keptHome.c_str(), 1);
     fs::remove_all(home);
+}
+
+// The same rules for the configuration folder; nothing is created there until written.
+TEST(ConfigFolder, FollowsTheXdgRules) {
+    const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string kept = savedConfig ? savedConfig : "";
+    const char* savedHome = std::getenv("HOME");
+    const std::string keptHome = savedHome ? savedHome : "";
+    struct Case {
+        std::optional<std::string> xdgConfigHome;  // none: unset
+        std::optional<std::string> home;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"/etc/xdg-user", "/home/p", "/etc/xdg-user/tramvale"},
+        {"", "/home/p", "/home/p/.config/tramvale"},
+        {"relative/config", "/home/p", "/home/p/.config/tramvale"},
+        {std::nullopt, "/home/p", "/home/p/.config/tramvale"},
+        {"relative/config", "relative/home", ""},
+        {std::nullopt, std::nullopt, ""},
+    };
+    auto set = [](const char* name, const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    };
+    for (const Case& c : cases) {
+        set("XDG_CONFIG_HOME", c.xdgConfigHome);
+        set("HOME", c.home);
+        EXPECT_EQ(engine::ConfigFolder::Path(), c.expected)
+            << c.xdgConfigHome.value_or("unset") << ", HOME " << c.home.value_or("unset");
+    }
+    ::setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+    ::setenv("HOME", keptHome.c_str(), 1);
 }
 
 }  // namespace

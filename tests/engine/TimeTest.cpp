@@ -44,6 +44,21 @@ TEST_F(TimeTest, TimeScaleDrivesGameTimeAndPhysicsStepsButNotRealTime) {
     }
 }
 
+// A 144 Hz screen draws more often; the game steps as often as at 60 Hz.
+TEST_F(TimeTest, TheGameStepsAtTheSamePaceWhateverTheFrameRate) {
+    for (int hz : {30, 60, 120, 144, 240}) {
+        SCOPED_TRACE(hz);
+        RestartEngine();
+        StepCounter& counter = engine::SceneObject::Create("C").AddComponent<StepCounter>();
+        Frame(1.0 / hz);  // the counter's Start
+        counter.steps = 0;
+        double gameStart = Time::GameTime();
+        Frames(2 * hz, 1.0 / hz);
+        EXPECT_NEAR(counter.steps, 100, 1);
+        EXPECT_NEAR(Time::GameTime() - gameStart, 2.0, 1e-6);
+    }
+}
+
 TEST_F(TimeTest, ALongStallIsNotCaughtUpInOneFrame) {
     Frame(5.0);
     EXPECT_NEAR(Time::GameTime(), Time::kMaximumDeltaTime, 1e-9);

@@ -732,6 +732,31 @@ TEST_F(CommandLineTest, ALevelFileKeepsRecordsOnlyInTheLevelSlotItIsGiven) {
     }
 }
 
+// A windowed run (the dummy video driver) keeps its window in the configuration folder;
+// one that asks for its size or fullscreen keeps nothing there.
+TEST_F(CommandLineTest, TheWindowIsKeptInTheConfigFolderUnlessTheRunAskedForOne) {
+    const char* saved = std::getenv("XDG_CONFIG_HOME");
+    const std::string kept = saved ? saved : "";
+    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    const fs::path placement = folder / "config" / "tramvale" / "window.json";
+    const std::string data = (folder / "data").string();
+    for (const char* asked : {"--size", "--fullscreen"}) {
+        std::vector<std::string> args = {"--data-dir",    data,  "--accept-privacy",
+                                         "--run-seconds", "0.2", asked};
+        if (std::string(asked) == "--size") args.push_back("800x600");
+        EXPECT_EQ(RunTramvale(args), 0) << asked;
+        EXPECT_FALSE(fs::exists(placement)) << asked;
+    }
+    EXPECT_EQ(RunTramvale({"--data-dir", data, "--accept-privacy", "--run-seconds", "0.2"}), 0);
+    ::setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+    std::ifstream in(placement);
+    ASSERT_TRUE(in) << placement;
+    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(json.is_object());
+    EXPECT_EQ(json.value("fullscreen", true), false) << json.dump();
+    EXPECT_GE(json.value("width", 0), 64) << json.dump();
+}
+
 TEST_F(CommandLineTest, HelpAndVersionExitCleanly) {
     for (const char* flag : {"--help", "--version"}) {
         testing::internal::CaptureStdout();
