@@ -28,6 +28,7 @@
 #include "game/effects/TrainSmokeEffect.h"
 #include "game/effects/VehiclePulseDrawer.h"
 #include "game/effects/VehicleUIAnimation.h"
+#include "game/passengers/ColorSymbol.h"
 #include "game/passengers/GameColorType.h"
 #include "game/passengers/VehiclePassengerCarrier.h"
 #include "game/routes/VehicleExitEffectHandler.h"
@@ -77,6 +78,7 @@ void AddVehiclePart(engine::SceneObject& part, float length, const char* art, Co
     mark.size = {TrainTemplates::kWidth * 0.55f, TrainTemplates::kWidth * 0.55f};
     mark.sortingLayer = SortingLayers::Vehicles;
     mark.sortingOrder = 1;
+    symbol.AddComponent<ColorSymbol>();
     part.AddComponent<TrainPartLayerChanger>().renderers = {&body, &mark};
     part.AddComponent<TrainCollision>().collider = &box;
     part.AddComponent<engine::Animator>();
