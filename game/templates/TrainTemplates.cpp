@@ -17,6 +17,7 @@
 #include "game/audio/TrainMovingSound.h"
 #include "game/audio/VehicleSounds.h"
 #include "game/core/GameLayers.h"
+#include "game/core/Palette.h"
 #include "game/core/SortingLayers.h"
 #include "game/effects/CarriageFill.h"
 #include "game/effects/CarriageFillUpdater.h"
@@ -87,7 +88,9 @@ void AddVehiclePart(engine::SceneObject& part, float length, const char* art, Co
     engine::SceneObject& rim = engine::SceneObject::Create("Outline", &part);
     auto& outline = rim.AddComponent<engine::SpriteRenderer>();
     outline.art = std::string(art) + "_outline";
-    outline.size = {length * 1.1f, TrainTemplates::kWidth * 1.17f};
+    // High contrast draws the rim twice as wide.
+    float wider = Palette::OutlineScale();
+    outline.size = {length * (1 + 0.1f * wider), TrainTemplates::kWidth * (1 + 0.17f * wider)};
     outline.sortingLayer = SortingLayers::Vehicles;
     outline.sortingOrder = -1;
     rim.AddComponent<Outline>();
