@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +17,7 @@
 #include "game/passengers/ColorSymbol.h"
 #include "game/services/AchievementsManager.h"
 #include "game/services/SDKManager.h"
+#include "game/track/PathMeshGenerator.h"
 #include "game/ui/ArrowButtonsUI.h"
 #include "game/ui/CameraMovement.h"
 #include "game/ui/CreditsScreen.h"
@@ -121,6 +123,14 @@ void SettingsScreen::OnClickHighContrast(bool on) {
     if (cameraMovement)
         if (auto* camera = cameraMovement->Object().GetComponent<engine::Camera>())
             camera->background = Palette::Ground();
+    // The menu's map behind the screen too.
+    engine::Scene& scene = Object().GetScene();
+    for (size_t i = 0; i < scene.RootCount(); ++i)
+        for (PathMeshGenerator* road : scene.Root(i).GetComponentsInChildren<PathMeshGenerator>())
+            if (road->roadMaterial) {
+                road->roadMaterial->color = Palette::Track();
+                road->GenerateMesh();
+            }
 }
 
 void SettingsScreen::OnClickTextSize() {

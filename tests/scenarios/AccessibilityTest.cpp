@@ -66,10 +66,20 @@ protected:
     static T& Part(const std::string& id) {
         return *Element(id).Object().GetComponent<T>();
     }
-    static engine::Camera& LevelCamera() {
+    static engine::Camera& SceneCamera() {
         return *engine::SceneManager::ActiveScene()
                     .FindRoot("Main Camera")
                     ->GetComponent<engine::Camera>();
+    }
+    // The road of the scene's first track.
+    static engine::Rgba FirstRoadColor() {
+        engine::Scene& scene = engine::SceneManager::ActiveScene();
+        for (size_t i = 0; i < scene.RootCount(); ++i)
+            if (scene.Root(i).Name().starts_with("Track "))
+                if (auto* road = scene.Root(i).GetComponentInChildren<engine::MeshRenderer>())
+                    return road->materials.at(0).color;
+        ADD_FAILURE() << "no track";
+        return {};
     }
     // Every colour symbol of the scene, and how many of them are drawn.
     static std::pair<int, int> Symbols() {
@@ -142,7 +152,7 @@ TEST_F(AccessibilityTest, SymbolsFollowTheSwitchInALevelAndOnTheMenusTrains) {
 TEST_F(AccessibilityTest, HighContrastDarkensTracksOnALighterGroundAndTheScreens) {
     Start();
     OpenLevel(1);
-    engine::Rgba usualGround = LevelCamera().background;
+    engine::Rgba usualGround = SceneCamera().background;
     OpenSettings();
     engine::Rgba usualPanel = Part<engine::Image>("settings_panel").Color;
     Click("settings_high_contrast");
@@ -156,15 +166,13 @@ TEST_F(AccessibilityTest, HighContrastDarkensTracksOnALighterGroundAndTheScreens
     EXPECT_GE(game::Palette::Contrast(label.Color, Part<engine::Image>("settings_music").Color),
               game::Palette::kTextContrast);
     EXPECT_GT(Part<engine::Label>("settings_title").Outline, 3) << "a stronger outline";
+    EXPECT_EQ(SceneCamera().background, game::Palette::Ground()) << "the menu's map too";
+    EXPECT_EQ(FirstRoadColor(), game::Palette::Track());
 
     OpenLevel(1);
-    engine::Rgba ground = LevelCamera().background;
+    engine::Rgba ground = SceneCamera().background;
     EXPECT_GT(game::Palette::Luminance(ground), game::Palette::Luminance(usualGround));
-    engine::SceneObject* track = engine::SceneManager::ActiveScene().FindRoot("Track A");
-    ASSERT_NE(track, nullptr);
-    auto* road = track->GetComponentInChildren<engine::MeshRenderer>();
-    ASSERT_NE(road, nullptr);
-    EXPECT_GE(game::Palette::Contrast(road->materials.at(0).color, ground), 4.5F);
+    EXPECT_GE(game::Palette::Contrast(FirstRoadColor(), ground), 4.5F);
 
     // And back: the layout's own colours return.
     OpenSettings();
