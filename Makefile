@@ -7,7 +7,7 @@ BUILD_DIR := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libcsv-dev \
             libcurl4-openssl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            libharfbuzz-dev libfreetype-dev libicu-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk \
+            libharfbuzz-dev libglib2.0-dev libfreetype-dev libicu-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk \
             xvfb xauth xdotool openbox clang libclang-rt-14-dev clang-format clang-tidy
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)

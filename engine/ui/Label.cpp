@@ -40,8 +40,9 @@ void Label::Draw(DrawList& list) {
     if (!fonts) return;
     const UiRect& rect = Rect()->PixelRect();
     float scale = Rect()->PixelScale().y;
+    float ownSize = FontSize * scale;
     Shape shape{.fonts = fonts,
-                .size = FontSize * scale,
+                .size = ownSize * textScale,
                 .w = rect.w,
                 .h = rect.h,
                 .align = DrawAlignment(),
@@ -54,7 +55,7 @@ void Label::Draw(DrawList& list) {
         style.Fonts = fonts;
         style.Size = shape.size;
         // Long translations may shrink to half the size before they overflow.
-        style.MinSize = BestFit ? std::max(8.0F, shape.size * 0.5F) : shape.size;
+        style.MinSize = BestFit ? std::max(8.0F, ownSize * 0.5F) : ownSize;
         style.Wrap = Wrap;
         style.Align = ToTextAlign(shape.align);
         style.VerticalAlign = VerticalAlign;

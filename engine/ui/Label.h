@@ -37,6 +37,11 @@ public:
     float Outline = 0;
     Rgba OutlineColor{0, 0, 0, 1};
 
+    // The player's text size, 1 to 1.5, over every label. A label that would overflow
+    // at it shrinks, down to its own size (half of it with best fit).
+    static void SetTextScale(float value) { textScale = value; }
+    static float TextScale() { return textScale; }
+
     // Left and right swapped in a right-to-left canvas.
     Align DrawAlignment() const;
     // The laid-out text as last drawn.
@@ -56,6 +61,8 @@ private:
     };
 
     FontChain* ChosenFonts() const;
+
+    static inline float textScale = 1;
 
     TextLayout layout;
     std::string builtText;  // keeps its storage, so a changing timer allocates nothing

@@ -5,7 +5,10 @@
 namespace game {
 
 void ReducedMotion::Initialize() {
-    enabled = SaveManager::LoadLocal(SaveKey, false);
+    if (SaveManager::LoadLocalJson<bool>(SaveKey))
+        enabled = SaveManager::LoadLocal(SaveKey, false);
+    else
+        SetEnabled(askDesktop && askDesktop());
 }
 
 void ReducedMotion::SetEnabled(bool value) {

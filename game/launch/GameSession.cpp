@@ -21,6 +21,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/ConfigFolder.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DesktopSettings.h"
 #include "engine/platform/ProcessMemory.h"
 #include "engine/random/Random.h"
 #include "engine/render/RenderSystem.h"
@@ -36,6 +37,7 @@
 #include "game/audio/UiSounds.h"
 #include "game/core/GameLayers.h"
 #include "game/core/SaveLogsToFile.h"
+#include "game/effects/ReducedMotion.h"
 #include "game/launch/GameStatics.h"
 #include "game/launch/InputRecorder.h"
 #include "game/launch/PlayBot.h"
@@ -249,6 +251,8 @@ int GameSession::Run(const LaunchOptions& options) {
     engine::RenderSystem::SetHeadlessViewSize(
         {static_cast<float>(options.width), static_cast<float>(options.height)});
     engine::Random::Seed(options.seed.value_or(options.headless ? 1 : ClockSeed()));
+    if (!options.headless)
+        ReducedMotion::AskDesktopWith(engine::DesktopSettings::PrefersReducedMotion);
     GameLayers::ConfigurePhysics();
     SceneTable::RegisterAll();
     engine::SceneObject::Create("Logs").AddComponent<SaveLogsToFile>();

@@ -1,10 +1,12 @@
 #include "game/launch/GameStatics.h"
 
 #include "engine/platform/DataFolder.h"
+#include "engine/ui/Label.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/VibrationManager.h"
 #include "game/core/GameDebug.h"
 #include "game/core/GamePauseManager.h"
+#include "game/core/Palette.h"
 #include "game/core/SlowEnabler.h"
 #include "game/effects/EffectLooks.h"
 #include "game/effects/PulseEffect.h"
@@ -17,6 +19,7 @@
 #include "game/level/SceneChange.h"
 #include "game/level/SceneLoader.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/passengers/ColorSymbol.h"
 #include "game/save/EndlessModeLevelSave.h"
 #include "game/save/SaveManager.h"
 #include "game/save/TimedModeLevelSave.h"
@@ -62,6 +65,9 @@ void GameStatics::Reset() {
     SoundManager::Reset();
     VibrationManager::Reset();
     ReducedMotion::Reset();
+    ColorSymbol::Reset();
+    Palette::Reset();
+    engine::Label::SetTextScale(1);
     EffectLooks::Reset();
     PulseEffect::Reset();
     Shadow::Reset();

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "game/core/Palette.h"
 #include "game/localization/LocalizedCanvas.h"
 #include "game/localization/LocalizedText.h"
 
@@ -14,6 +15,7 @@ void LocalizedUi::Attach(engine::Canvas& canvas) {
 }
 
 void LocalizedUi::AttachLabels(engine::SceneObject& root) {
+    Palette::ApplyTo(root);
     for (engine::Label* label : root.GetComponentsInChildren<engine::Label>()) {
         if (label->Key.empty()) continue;
         auto& text = label->Object().AddComponent<LocalizedText>();

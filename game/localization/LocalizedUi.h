@@ -8,7 +8,8 @@ class SceneObject;
 namespace game {
 
 // What a built screen needs to follow the language: every label with a key gets a
-// LocalizedText (bold for the bold and display roles), the canvas a LocalizedCanvas.
+// LocalizedText (bold for the bold and display roles), the canvas a LocalizedCanvas;
+// its labels and panels take the chosen palette too.
 class LocalizedUi {
 public:
     static void Attach(engine::Canvas& canvas);

@@ -2,6 +2,7 @@
 
 #include "game/audio/SettingsSave.h"
 #include "game/audio/VibrationManager.h"
+#include "game/effects/AccessibilitySettings.h"
 #include "game/effects/ReducedMotion.h"
 #include "game/save/EndlessModeLevelSave.h"
 #include "game/save/GameModeSave.h"
@@ -27,6 +28,7 @@ void Initializer::LoadBasicStuff() {
     EndlessModeLevelSave::Initialize();
     TimedModeLevelSave::Initialize();
     ReducedMotion::Initialize();
+    AccessibilitySettings::Initialize();
     SDKManager::InitializeFirebase();
     RemoteConfigData::Init();
     // The rating prompt sits above the services: it is told, at start and after a fetch.

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/BasicSpawner.h"
+#include "game/core/Palette.h"
 #include "game/core/SortingLayers.h"
 #include "game/effects/CameraAspectRatioFixer.h"
 #include "game/effects/CameraEffects.h"
@@ -80,6 +81,7 @@ void LevelSceneBuilder::Build(const LevelData& level, bool keepsRecords) {
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.orthographicSize = level.camera.size;
     camera.aspect = level.camera.aspect;
+    camera.background = Palette::Ground();
     cameraObject.AddComponent<CameraAspectRatioFixer>().targetAspect = level.camera.aspect;
     cameraObject.AddComponent<CameraEffects>().crashEffect.Limit = {
         level.camera.size * level.camera.aspect, level.camera.size};

@@ -29,6 +29,7 @@
 #include "engine/ui/UiLayoutFile.h"
 #include "game/core/GameDebug.h"
 #include "game/core/GameMode.h"
+#include "game/core/Palette.h"
 #include "game/core/SortingLayers.h"
 #include "game/effects/CameraAspectRatioFixer.h"
 #include "game/effects/FadeOut.h"
@@ -119,6 +120,7 @@ CameraMovement& BuildWorld(IntroWorld& intro) {
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.orthographicSize = level.camera.size;
     camera.aspect = level.camera.aspect;
+    camera.background = Palette::Ground();
     cameraObject.AddComponent<CameraAspectRatioFixer>().targetAspect = level.camera.aspect;
     auto& movement = cameraObject.AddComponent<CameraMovement>();
     engine::Vec3 centre{level.camera.center.x, level.camera.center.y, 0};
@@ -190,6 +192,10 @@ SettingsScreen* BuildSettings(engine::RectTransform& root, CameraMovement& camer
     settings.EffectsButton = Part<engine::Toggle>(root, "settings_sound");
     settings.VibrationButton = Part<engine::Toggle>(root, "settings_vibration");
     settings.ReducedMotionButton = Part<engine::Toggle>(root, "settings_reduced_motion");
+    settings.SymbolsButton = Part<engine::Toggle>(root, "settings_color_symbols");
+    settings.HighContrastButton = Part<engine::Toggle>(root, "settings_high_contrast");
+    settings.TextSizeButton = Part<engine::Button>(root, "settings_text_size");
+    settings.TextSizeValue = Part<engine::Label>(root, "settings_text_size_value");
     settings.AnalyticsButton = Part<engine::Toggle>(root, "settings_analytics");
     settings.languageButton = Part<engine::Button>(root, "settings_language");
     settings.creditsButton = Part<engine::Button>(root, "settings_credits");

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameLayers.h"
+#include "game/core/Palette.h"
 #include "game/effects/EndPointAnimatorHandler.h"
 #include "game/passengers/PathStationSpawnSetting.h"
 #include "game/routes/EndPointAnimator.h"
@@ -28,7 +29,7 @@ void TrackBuilder::Build(const LevelData& level) {
         road.width = kRoadHalfWidth;
         // Square tiles: one sleeper every road width.
         road.textureTiling = std::max(1.0f, curve.Length() / (2 * kRoadHalfWidth));
-        road.roadMaterial = engine::Material{"track_tile", {1, 1, 1, 1}, {1, 1}};
+        road.roadMaterial = engine::Material{"track_tile", Palette::Track(), {1, 1}};
         road.undersideMaterial = engine::Material{"", {0, 0, 0, 0}, {1, 1}};
         if (data.ends) {
             auto& ends = object.AddComponent<PathEndPoints>();

@@ -10,6 +10,7 @@
 #include "game/core/PooledObject.h"
 #include "game/core/SortingLayers.h"
 #include "game/effects/EffectLooks.h"
+#include "game/passengers/ColorSymbol.h"
 #include "game/passengers/MoveToTarget.h"
 #include "game/passengers/Passenger.h"
 #include "game/passengers/Station.h"
@@ -47,6 +48,7 @@ const engine::Template<Passenger>& StationTemplates::PassengerOf() {
         symbol.size = {kPassengerSize * 0.45f, kPassengerSize * 0.45f};
         symbol.sortingLayer = SortingLayers::Stations;
         symbol.sortingOrder = 1;
+        mark.AddComponent<ColorSymbol>();
         auto& p = root.AddComponent<Passenger>();
         p.sprite = &sprite;
         p.symbol = &symbol;

@@ -17,6 +17,7 @@
 #include "game/audio/TrainMovingSound.h"
 #include "game/audio/VehicleSounds.h"
 #include "game/core/GameLayers.h"
+#include "game/core/Palette.h"
 #include "game/core/SortingLayers.h"
 #include "game/effects/CarriageFill.h"
 #include "game/effects/CarriageFillUpdater.h"
@@ -28,6 +29,7 @@
 #include "game/effects/TrainSmokeEffect.h"
 #include "game/effects/VehiclePulseDrawer.h"
 #include "game/effects/VehicleUIAnimation.h"
+#include "game/passengers/ColorSymbol.h"
 #include "game/passengers/GameColorType.h"
 #include "game/passengers/VehiclePassengerCarrier.h"
 #include "game/routes/VehicleExitEffectHandler.h"
@@ -77,6 +79,7 @@ void AddVehiclePart(engine::SceneObject& part, float length, const char* art, Co
     mark.size = {TrainTemplates::kWidth * 0.55f, TrainTemplates::kWidth * 0.55f};
     mark.sortingLayer = SortingLayers::Vehicles;
     mark.sortingOrder = 1;
+    symbol.AddComponent<ColorSymbol>();
     part.AddComponent<TrainPartLayerChanger>().renderers = {&body, &mark};
     part.AddComponent<TrainCollision>().collider = &box;
     part.AddComponent<engine::Animator>();
@@ -85,7 +88,9 @@ void AddVehiclePart(engine::SceneObject& part, float length, const char* art, Co
     engine::SceneObject& rim = engine::SceneObject::Create("Outline", &part);
     auto& outline = rim.AddComponent<engine::SpriteRenderer>();
     outline.art = std::string(art) + "_outline";
-    outline.size = {length * 1.1f, TrainTemplates::kWidth * 1.17f};
+    // High contrast draws the rim twice as wide.
+    float wider = Palette::OutlineScale();
+    outline.size = {length * (1 + 0.1f * wider), TrainTemplates::kWidth * (1 + 0.17f * wider)};
     outline.sortingLayer = SortingLayers::Vehicles;
     outline.sortingOrder = -1;
     rim.AddComponent<Outline>();

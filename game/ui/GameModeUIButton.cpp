@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/Palette.h"
 #include "game/level/GameModeManager.h"
 
 namespace game {
@@ -18,13 +19,13 @@ void GameModeUIButton::ChangeGameMode() {
 
 void GameModeUIButton::ModeChanged() {
     if (icon)
-        icon->Color =
-            gameMode == GameModeManager::CurrentGameMode() ? selectedColor : notSelectedColor;
+        icon->Color = Palette::Surface(
+            gameMode == GameModeManager::CurrentGameMode() ? selectedColor : notSelectedColor);
 }
 
 void GameModeUIButton::Lock() {
     if (button) button->Interactable = false;
-    if (icon) icon->Color = lockedColor;
+    if (icon) icon->Color = Palette::Surface(lockedColor);
 }
 
 void GameModeUIButton::Unlock() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/GameDebug.h"
+#include "game/core/Palette.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ void LanguageButton::ChangeLanguage() {
 }
 
 void LanguageButton::UpdateSprite() {
-    if (image) image->Color = Selected() ? SelectedColor : DeselectedColor;
+    if (image) image->Color = Palette::Surface(Selected() ? SelectedColor : DeselectedColor);
 }
 
 }  // namespace game

@@ -1,13 +1,23 @@
 #include "game/ui/SettingsScreen.h"
 
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/VibrationManager.h"
+#include "game/core/Palette.h"
+#include "game/effects/AccessibilitySettings.h"
 #include "game/effects/ReducedMotion.h"
+#include "game/passengers/ColorSymbol.h"
 #include "game/services/AchievementsManager.h"
 #include "game/services/SDKManager.h"
+#include "game/track/PathMeshGenerator.h"
 #include "game/ui/ArrowButtonsUI.h"
 #include "game/ui/CameraMovement.h"
 #include "game/ui/CreditsScreen.h"
@@ -33,6 +43,13 @@ void SettingsScreen::Awake() {
     if (ReducedMotionButton)
         ReducedMotionButton->OnValueChanged.Subscribe(
             *this, [](bool on) { ReducedMotion::SetEnabled(on); });
+    if (SymbolsButton)
+        SymbolsButton->OnValueChanged.Subscribe(
+            *this, [](bool on) { AccessibilitySettings::SetSymbolsShown(on); });
+    if (HighContrastButton)
+        HighContrastButton->OnValueChanged.Subscribe(*this,
+                                                     [this](bool on) { OnClickHighContrast(on); });
+    if (TextSizeButton) TextSizeButton->OnClick.Subscribe(*this, [this] { OnClickTextSize(); });
     // Withdrawing consent here stops analytics at once, as declining the notice does.
     if (AnalyticsButton)
         AnalyticsButton->OnValueChanged.Subscribe(
@@ -50,6 +67,10 @@ void SettingsScreen::UpdateToggles() {
     if (EffectsButton) EffectsButton->SetIsOn(SoundManager::GlobalSoundVolume() == 1);
     if (VibrationButton) VibrationButton->SetIsOn(VibrationManager::VibrationEnabled());
     if (ReducedMotionButton) ReducedMotionButton->SetIsOn(ReducedMotion::Enabled());
+    if (SymbolsButton) SymbolsButton->SetIsOn(ColorSymbol::Shown());
+    if (HighContrastButton) HighContrastButton->SetIsOn(Palette::HighContrast());
+    if (TextSizeValue)
+        TextSizeValue->Text = std::to_string(AccessibilitySettings::TextSize()) + "%";
     if (AnalyticsButton) AnalyticsButton->SetIsOn(SDKManager::DataCollectionAllowed());
 }
 
@@ -91,6 +112,29 @@ void SettingsScreen::OnClickMusic() {
 
 void SettingsScreen::OnClickEffects() {
     SoundManager::ToggleSoundVolume();
+    UpdateToggles();
+}
+
+void SettingsScreen::OnClickHighContrast(bool on) {
+    if (on == Palette::HighContrast()) return;
+    AccessibilitySettings::SetHighContrast(on);
+    if (auto* canvas = Object().GetComponentInParent<engine::Canvas>())
+        Palette::ApplyTo(canvas->Object());
+    if (cameraMovement)
+        if (auto* camera = cameraMovement->Object().GetComponent<engine::Camera>())
+            camera->background = Palette::Ground();
+    // The menu's map behind the screen too.
+    engine::Scene& scene = Object().GetScene();
+    for (size_t i = 0; i < scene.RootCount(); ++i)
+        for (PathMeshGenerator* road : scene.Root(i).GetComponentsInChildren<PathMeshGenerator>())
+            if (road->roadMaterial) {
+                road->roadMaterial->color = Palette::Track();
+                road->GenerateMesh();
+            }
+}
+
+void SettingsScreen::OnClickTextSize() {
+    AccessibilitySettings::NextTextSize();
     UpdateToggles();
 }
 
