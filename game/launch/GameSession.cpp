@@ -19,6 +19,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/CrashLog.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/ProcessMemory.h"
 #include "engine/random/Random.h"
@@ -227,6 +228,10 @@ int GameSession::DumpRemote() {
     return 0;
 }
 
+std::string GameSession::VersionLine() {
+    return std::string(kAppName) + " " + TRAMVALE_VERSION + " (revision " + TRAMVALE_REVISION + ")";
+}
+
 int GameSession::Run(const LaunchOptions& options) {
     GameStatics::Reset();
     if (options.dumpTracks) return DumpTracks(options);
@@ -251,6 +256,11 @@ int GameSession::Run(const LaunchOptions& options) {
     GameLayers::ConfigurePhysics();
     SceneTable::RegisterAll();
     engine::SceneObject::Create("Logs").AddComponent<SaveLogsToFile>();
+    engine::Log::Info(VersionLine());
+    std::filesystem::path crashFile = engine::DataFolder::Path() / kCrashFileName;
+    if (std::string record = engine::CrashLog::TakeRecord(crashFile); !record.empty())
+        engine::Log::Warning("The last run crashed:\n" + record);
+    engine::CrashLog::Install(crashFile, VersionLine());
     SavesOpen saves(options.cloudDir);
     if (options.mode) GameModeManager::ChangeGameMode(*options.mode, false);
     // A broken translation table is refused before the run, with its line and reason.

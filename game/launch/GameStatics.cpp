@@ -1,5 +1,6 @@
 #include "game/launch/GameStatics.h"
 
+#include "engine/platform/CrashLog.h"
 #include "engine/platform/DataFolder.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/VibrationManager.h"
@@ -89,6 +90,7 @@ void GameStatics::Reset() {
     ShowCongratulationScreen::Reset();
     GameDebug::Reset();
     engine::DataFolder::Reset();
+    engine::CrashLog::Reset();
 }
 
 }  // namespace game
