@@ -34,10 +34,12 @@ in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root 
 
 echo "== apt install ./$(basename "$deb")"
 in_root apt-get update -qq
-in_root sh -c "cd /tmp && apt-get install -y -qq ./$(basename "$deb")" >/dev/null
+in_root sh -c "cd /tmp && apt-get install -y -qq -o Dpkg::Use-Pty=0 ./$(basename "$deb")" \
+    >/dev/null
 in_root dpkg -s tramvale | grep -E '^(Version|Depends):'
 echo "== the validators (installed in the root)"
-in_root apt-get install -y -qq --no-install-recommends desktop-file-utils appstream >/dev/null
+in_root apt-get install -y -qq -o Dpkg::Use-Pty=0 --no-install-recommends desktop-file-utils \
+    appstream >/dev/null
 in_root desktop-file-validate /usr/share/applications/$app.desktop
 echo "desktop-file-validate: passed"
 # --no-net: the screenshots' addresses are where the repository will publish them.
