@@ -36,6 +36,7 @@ protected:
     int Run(std::vector<std::string> args) {
         args.insert(args.begin(), "tramvale");
         std::vector<const char*> argv;
+        argv.reserve(args.size());
         for (const auto& a : args) argv.push_back(a.c_str());
         return game::GameSession::Main(static_cast<int>(argv.size()), argv.data());
     }
