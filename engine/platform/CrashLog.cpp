@@ -30,7 +30,7 @@ char filePath[4096];
 char firstLine[512];
 // A stack of its own, so that a stack overflow can still be told.
 alignas(16) char handlerStack[64 * 1024];
-// What was there before, for Reset (a sanitizer's handlers, in those builds).
+// What was there before (the default, or a sanitizer's handler): it ends the process.
 std::array<struct sigaction, kFatal.size()> previous;
 bool installed = false;
 
@@ -51,18 +51,18 @@ void Tell(int fd, const char* signalLine, void* const* frames, int frameCount) {
 }
 
 void OnFatalSignal(int signal) {
-    const char* signalLine = "crashed: unknown signal\n";
-    for (const Fatal& fatal : kFatal)
-        if (fatal.signal == signal) signalLine = fatal.line;
+    size_t index = 0;
+    while (index + 1 < kFatal.size() && kFatal[index].signal != signal) ++index;
     void* frames[64];
     int frameCount = backtrace(frames, static_cast<int>(std::size(frames)));
     int fd = open(filePath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd >= 0) {
-        Tell(fd, signalLine, frames, frameCount);
+        Tell(fd, kFatal[index].line, frames, frameCount);
         close(fd);
     }
-    Tell(STDERR_FILENO, signalLine, frames, frameCount);
-    // The handler was reset on entry (SA_RESETHAND): the default action ends the process.
+    Tell(STDERR_FILENO, kFatal[index].line, frames, frameCount);
+    // What was there before ends the process: the default action, or a sanitizer's report.
+    sigaction(signal, &previous[index], nullptr);
     raise(signal);
 }
 
@@ -89,7 +89,7 @@ void CrashLog::Install(const std::filesystem::path& file, const std::string& lin
     sigaltstack(&stack, nullptr);
     struct sigaction action {};
     action.sa_handler = OnFatalSignal;
-    action.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
+    action.sa_flags = SA_NODEFER | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     for (size_t i = 0; i < kFatal.size(); ++i)
         sigaction(kFatal[i].signal, &action, installed ? nullptr : &previous[i]);
