@@ -24,6 +24,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Under AddressSanitizer the game's handler passes a signal on to the sanitizer's, which
+// ends the process with its report and a failing exit status instead of by the signal.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 class ReleaseRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -95,8 +103,12 @@ TEST_F(ReleaseRunTest, ACaughtSignalIsWrittenDownAndTheNextStartSaysSo) {
         ASSERT_GT(child, 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
-        EXPECT_EQ(WTERMSIG(status), c.signal);
+        if (kSanitized) {
+            EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        } else {
+            ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+            EXPECT_EQ(WTERMSIG(status), c.signal);
+        }
         std::string record = ReadCrashFile();
         EXPECT_EQ(record.rfind(game::GameSession::VersionLine() + "\ncrashed: " + c.name + "\n", 0),
                   0u)
