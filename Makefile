@@ -3,16 +3,18 @@ PRESET ?= release
 BUILD_DIR := $(if $(filter release,$(PRESET)),build,build-$(PRESET))
 
 # Debian packages the build, the benchmarks (a virtual display), the fuzzers (clang
-# with libFuzzer) and the source checks need; missing ones are installed with apt-get.
+# with libFuzzer), the source checks and the Debian package (its icons, manual page and
+# checks in a fresh Debian root) need; missing ones are installed with apt-get.
 PACKAGES := cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libcsv-dev \
             libcurl4-openssl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             libharfbuzz-dev libglib2.0-dev libfreetype-dev libicu-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk \
-            xvfb xauth xdotool openbox clang libclang-rt-14-dev clang-format clang-tidy
+            xvfb xauth xdotool openbox clang libclang-rt-14-dev clang-format clang-tidy \
+            help2man librsvg2-bin desktop-file-utils appstream debootstrap
 
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: deps configure build play test bench walkthrough check fuzz soak levelcheck format format-check tidy clean
+.PHONY: deps configure build play test install package package-check bench walkthrough check fuzz soak levelcheck format format-check tidy clean
 
 deps:
 	@missing="$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done)"; \
@@ -33,6 +35,20 @@ play: build
 
 test: build
 	ctest --preset $(PRESET)
+
+# The game, its assets, desktop entry, icons, metainfo and manual page under PREFIX
+# (DESTDIR is honoured as usual).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# tramvale_<version>_<arch>.deb in the build folder.
+package: build
+	cd $(BUILD_DIR) && cpack
+
+# The package installed into a fresh Debian 12 root and played there (slow: not in `make test`).
+package-check: package
+	tools/check_package.sh $(BUILD_DIR)
 
 # Start-up and windowed figures need a display: a virtual one when there is none.
 bench: build

@@ -20,6 +20,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ConfigFolder.h"
+#include "engine/platform/CrashLog.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DesktopSettings.h"
 #include "engine/platform/ProcessMemory.h"
@@ -230,6 +231,10 @@ int GameSession::DumpRemote() {
     return 0;
 }
 
+std::string GameSession::VersionLine() {
+    return std::string(kAppName) + " " + TRAMVALE_VERSION + " (revision " + TRAMVALE_REVISION + ")";
+}
+
 int GameSession::Run(const LaunchOptions& options) {
     GameStatics::Reset();
     if (options.dumpTracks) return DumpTracks(options);
@@ -256,6 +261,11 @@ int GameSession::Run(const LaunchOptions& options) {
     GameLayers::ConfigurePhysics();
     SceneTable::RegisterAll();
     engine::SceneObject::Create("Logs").AddComponent<SaveLogsToFile>();
+    engine::Log::Info(VersionLine());
+    std::filesystem::path crashFile = engine::DataFolder::Path() / kCrashFileName;
+    if (std::string record = engine::CrashLog::TakeRecord(crashFile); !record.empty())
+        engine::Log::Warning("The last run crashed:\n" + record);
+    engine::CrashLog::Install(crashFile, VersionLine());
     SavesOpen saves(options.cloudDir);
     if (options.mode) GameModeManager::ChangeGameMode(*options.mode, false);
     // A broken translation table is refused before the run, with its line and reason.

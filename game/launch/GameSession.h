@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/launch/LaunchOptions.h"
@@ -15,6 +16,11 @@ public:
     static constexpr const char* kWindowTitle = "Tramvale";
     static constexpr int kExitRefused = 2;
     static constexpr double kLongestHeadlessRun = 3600;
+    // Where a crash is written down, in the data folder; the next start logs and removes it.
+    static constexpr const char* kCrashFileName = "tramvale_crash.txt";
+
+    // "tramvale 0.1.0 (revision 2abe244)": what --version prints and the log starts with.
+    static std::string VersionLine();
 
     // The one way a run fails: "tramvale: <reason>" on stderr, and the exit status.
     static int Refuse(std::string_view reason, int exitStatus = kExitRefused);

@@ -1,5 +1,6 @@
 #include "game/launch/GameStatics.h"
 
+#include "engine/platform/CrashLog.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/ui/Label.h"
 #include "game/audio/SoundManager.h"
@@ -95,6 +96,7 @@ void GameStatics::Reset() {
     ShowCongratulationScreen::Reset();
     GameDebug::Reset();
     engine::DataFolder::Reset();
+    engine::CrashLog::Reset();
 }
 
 }  // namespace game

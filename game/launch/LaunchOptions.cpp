@@ -99,7 +99,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         return result;
     };
     if (version) {
-        result.output = std::string(GameSession::kAppName) + " " + TRAMVALE_VERSION + "\n";
+        result.output = GameSession::VersionLine() + "\n";
         return result;
     }
     // An empty path would silently mean "none" (or, for the data folder, the player's own).
