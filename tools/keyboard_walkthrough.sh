@@ -3,8 +3,8 @@
 # folder, driven by `xdotool key` alone: the privacy notice accepted with the focus ring,
 # the notice the menu shows again after its intro, the level list, level 1 started from
 # its card, the first train picked with Tab, a route aimed up at track B and confirmed
-# with Enter, a pause, the pause menu's home button, and a quit through the exit
-# question. F12 makes the game keep a picture of its window, copied to
+# with Enter, a pause, the pause menu's home button back to the list, and a quit through the exit
+# question from the main menu. F12 makes the game keep a picture of its window, copied to
 # docs/keyboard-walkthrough/NN-step.png. Runs itself under xvfb-run without a display.
 #
 #   tools/keyboard_walkthrough.sh [GAME]      (default: build/tramvale)
@@ -55,11 +55,9 @@ shot privacy-focus
 key Return 8  # accepted; the menu's intro flies in and asks again on a fresh folder
 key Tab
 shot menu-privacy-again
-key Return 2
-key Tab
+key Return 2  # the ring stays up from here on, on the menu's main action
 shot menu-focus-play
-key Right 2.5  # the level list, beside the menu
-key Tab
+key Right 2.5  # the level list, beside the menu: the ring on the selected card
 shot level-list-focus-card
 key Return 6  # level 1, its first train on its way
 key Tab  # picks it
@@ -74,8 +72,9 @@ shot paused-focus-resume
 key Down
 key Down
 shot paused-focus-home
-key Return 4  # back on the main menu
-key Escape 1.5
+key Return 5  # the menu again, on the level list
+key Escape 2.5  # back to the main menu
+key Escape 1.5  # the exit question
 key Tab
 key Right
 shot exit-question-focus-quit

@@ -8,6 +8,7 @@
 
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -44,6 +45,7 @@ protected:
         game::GameModeSave::Init();
         game::SaveManager::Initialize(game::SDKManager::OnCloudSaveFileLoaded());
         game::Level0Manager::AcceptForRun();
+        engine::RenderSystem::SetHeadlessViewSize({1280, 720});  // the walk-through's window
         game::MainMenuIntro::SetPlayAnimation(false);
         engine::SceneManager::LoadScene(SceneLoader::kMainMenuIndex);
         Frames(2);
