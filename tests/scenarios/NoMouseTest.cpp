@@ -213,4 +213,31 @@ TEST_F(VirtualControllerTest, PlaysLevelOneFromTheMenuAndOut) {
     EXPECT_EQ(engine::SceneManager::ActiveScene().Name(), "MainMenu") << "quit to the menu";
 }
 
+// The left stick moves the focus only past its dead zone, once per push, and again while
+// held after the repeat delay.
+TEST_F(VirtualControllerTest, TheStickMovesTheFocusPastItsDeadZoneAndRepeatsWhileHeld) {
+    auto stick = [this](float share) {
+        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY,
+                                   static_cast<Sint16>(share * 32767));
+    };
+    stick(0.9f);  // the first push shows the ring where the focus starts
+    Frames(2);
+    stick(0);
+    Frames(2);
+    ASSERT_TRUE(game::FocusNavigator::Shown());
+    EXPECT_EQ(Focused(), "main_play");
+    stick(engine::Gamepad::kDeadZone * 0.8f);
+    Seconds(1);
+    EXPECT_EQ(Focused(), "main_play") << "inside the dead zone";
+    stick(0.9f);
+    Frame();
+    EXPECT_EQ(Focused(), "main_settings");
+    Seconds(engine::Gamepad::kRepeatDelay * 0.75);
+    EXPECT_EQ(Focused(), "main_settings") << "held, before the delay";
+    Seconds(engine::Gamepad::kRepeatDelay * 0.5);
+    EXPECT_EQ(Focused(), "main_exit") << "held past the delay";
+    stick(0);
+    Frame();
+}
+
 }  // namespace
