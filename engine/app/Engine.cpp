@@ -1,6 +1,7 @@
 #include "engine/app/Engine.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/input/Rumble.h"
 #include "engine/log/Log.h"
@@ -43,6 +44,7 @@ void Engine::ResetServices() {
     OnReadInput().Clear();
     Input::Reset();
     Rumble::Reset();
+    Gamepad::Reset();
     MainThread::Reset();
     Application::Reset();
     Tweens::Reset();
@@ -66,6 +68,7 @@ void Engine::Frame(double unscaledDelta, const std::function<void()>& draw) {
     MainThread::RunPending();
     OnReadInput().Raise();
     Input::BeginFrame();
+    Gamepad::BeginFrame(Time::UnscaledDeltaTime());
     if (std::optional<bool> focused = Input::FocusChangedThisFrame())
         Lifecycle::SendApplicationFocus(*focused);
     UiSystem::HandlePointer();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/input/Rumble.h"
 #include "engine/log/Log.h"
@@ -35,6 +36,7 @@ WindowedHost::~WindowedHost() {
     if (window) SDL_DestroyWindow(window);
     if (window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     Rumble::Reset();  // before the controllers it holds go with their subsystem
+    Gamepad::Reset();
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -43,7 +45,7 @@ bool WindowedHost::Open(std::string& error) {
         error = std::string("cannot start video: ") + SDL_GetError();
         return false;
     }
-    // Controllers only rumble for haptics; a machine without the subsystem just has none.
+    // A machine without the controller subsystem just plays with the keys and the mouse.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     placement = Place();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -97,6 +99,12 @@ bool WindowedHost::PollEvents() {
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 HandleKey(event.key);
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                Gamepad::Open(event.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                Gamepad::Close(event.cdevice.which);
                 break;
             case SDL_MOUSEWHEEL:
                 Input::PushWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED

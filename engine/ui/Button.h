@@ -25,6 +25,8 @@ public:
     enum class State { Normal, Hovered, Pressed, Disabled };
 
     bool Interactable = true;
+    // The keyboard's focus starts here when its screen comes up.
+    bool FocusFirst = false;
     Look Normal{{1, 1, 1, 1}, {}};
     Look Hovered{{0.92f, 0.92f, 0.92f, 1}, {}};
     Look Pressed{{0.75f, 0.75f, 0.75f, 1}, {}};

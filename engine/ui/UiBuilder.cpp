@@ -88,7 +88,11 @@ struct Build {
             label.Outline = e.label->outline;
             label.OutlineColor = e.label->outlineColor;
         }
-        if (e.button) o.AddComponent<Button>().Interactable = e.button->interactable;
+        if (e.button) {
+            auto& button = o.AddComponent<Button>();
+            button.Interactable = e.button->interactable;
+            button.FocusFirst = e.button->focusFirst;
+        }
         if (e.toggle) o.AddComponent<Toggle>().SetIsOn(e.toggle->on);
         if (e.scroll) o.AddComponent<ScrollList>().Vertical = e.scroll->vertical;
         if (e.layout) {

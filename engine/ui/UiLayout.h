@@ -40,6 +40,7 @@ struct UiLabelData {
 
 struct UiButtonData {
     bool interactable = true;
+    bool focusFirst = false;  // where the keyboard's focus starts on its screen
 };
 
 struct UiToggleData {

@@ -139,11 +139,13 @@ struct Reader {
         if (v.contains("button") && v.contains("toggle"))
             throw JsonRefusal(f + ".toggle", "an element is a button or a toggle, not both");
         if (v.contains("button")) {
-            R::Object(v["button"], f + ".button", {"interactable"});
+            R::Object(v["button"], f + ".button", {"interactable", "focusFirst"});
             e.button.emplace();
             if (v["button"].contains("interactable"))
                 e.button->interactable =
                     R::Flag(v["button"]["interactable"], f + ".button.interactable");
+            if (v["button"].contains("focusFirst"))
+                e.button->focusFirst = R::Flag(v["button"]["focusFirst"], f + ".button.focusFirst");
         }
         if (v.contains("toggle")) {
             R::Object(v["toggle"], f + ".toggle", {"on", "checkmark"});

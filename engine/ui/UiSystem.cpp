@@ -59,6 +59,7 @@ struct State {
     bool dragging = false;
     bool clickable = false;
     bool taken = false;
+    void (*overlay)(DrawList&) = nullptr;
 };
 
 State& S() {
@@ -293,6 +294,23 @@ void UiSystem::Draw(DrawList& list) {
         g->Draw(list);
     }
     list.ClipTo(nullptr);
+    if (S().overlay) S().overlay(list);
+}
+
+RectTransform* UiSystem::TopAt(Vec2 pixel) {
+    return UiLayoutPass::HitTest(pixel);
+}
+
+RectTransform* UiSystem::Hovered() {
+    return S().hovered.Get();
+}
+
+const std::vector<RectTransform*>& UiSystem::Elements() {
+    return S().nodes;
+}
+
+void UiSystem::SetOverlay(void (*draw)(DrawList&)) {
+    S().overlay = draw;
 }
 
 bool UiSystem::PressTaken() {

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/math/Vec2.h"
 
 namespace engine {
 
@@ -32,6 +35,14 @@ public:
     static bool PointerOver(const RectTransform& element);
     // The first element with that id in any enabled canvas, top canvas first.
     static RectTransform* Find(std::string_view id);
+    // The top-most touchable element at a window pixel, or none.
+    static RectTransform* TopAt(Vec2 pixel);
+    // The element under the pointer, or none.
+    static RectTransform* Hovered();
+    // Every laid-out element of the last pass, in drawing order.
+    static const std::vector<RectTransform*>& Elements();
+    // Drawn over the whole interface (a focus ring); none to draw nothing more.
+    static void SetOverlay(void (*draw)(DrawList&));
     // The enabled canvas drawn last (the top screen or pop-up), or none.
     static Canvas* TopCanvas();
     // Every laid-out element as {id, kind, rect [x, y, w, h] in window pixels, text,

@@ -37,15 +37,18 @@
 #include "game/services/ServiceSettings.h"
 #include "game/track/PathNavigation.h"
 #include "game/ui/ClickOnBackPress.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/GestureHandler.h"
 #include "game/ui/LevelSelectScreen.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/MainMenuIntro.h"
+#include "game/ui/MenuKeys.h"
 #include "game/ui/PopupScreenBase.h"
 #include "game/ui/PulseEndlessModeButton.h"
 #include "game/ui/ShowCongratulationScreen.h"
 #include "game/ui/ShowHint.h"
 #include "game/ui/ShowRateUs.h"
+#include "game/ui/TrainPicker.h"
 
 namespace game {
 
@@ -91,6 +94,9 @@ void GameStatics::Reset() {
     PopupScreenBase::Reset();
     PulseEndlessModeButton::Reset();
     ClickOnBackPress::Reset();
+    MenuKeys::Reset();
+    FocusNavigator::Reset();
+    TrainPicker::Reset();
     ShowHint::Reset();
     ShowRateUs::Reset();
     ShowCongratulationScreen::Reset();

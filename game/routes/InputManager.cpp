@@ -34,9 +34,14 @@ void InputManager::Update() {
 }
 
 engine::Vec3 InputManager::InputWorldPosition() const {
+    if (steeredAim) return {steeredAim->x, steeredAim->y, 0};
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return {};
     return camera->ScreenToWorld(inputPosition, engine::RenderSystem::ViewSize());
+}
+
+bool InputManager::AimHeld() const {
+    return steeredAim || engine::Input::PointerHeld();
 }
 
 void InputManager::VehicleDragStarted(Vehicle& vehicle) {

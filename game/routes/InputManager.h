@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/Event.h"
@@ -23,6 +25,12 @@ public:
     engine::Vec2 InputPosition() const { return inputPosition; }
     engine::Vec3 InputWorldPosition() const;
     void VehicleDragStarted(Vehicle& vehicle);
+    // A route aimed with the keys or a controller: the world point stands in for the
+    // finger, held down until released, so the drag's rules decide the route.
+    void SteerAim(engine::Vec2 world) { steeredAim = world; }
+    void ReleaseAim() { steeredAim.reset(); }
+    // The finger, or a steered aim, is down.
+    bool AimHeld() const;
 
     engine::Event<engine::Vec2> OnTapDown;
     engine::Event<engine::Vec2> OnTapUp;
@@ -36,6 +44,7 @@ private:
 
     bool receiveInput = true;
     engine::Vec2 inputPosition;
+    std::optional<engine::Vec2> steeredAim;
 };
 
 }  // namespace game

@@ -111,7 +111,9 @@ void PathConnector::FollowTarget() {
 // Not only when the lift is seen: a flick lifted in the frame that began the drag
 // made this connector with the finger already up.
 void PathConnector::Update() {
-    if (canSnapPath && !engine::Input::PointerHeld()) MouseButtonUp();
+    const InputManager* input = InputManager::Instance();
+    bool held = input ? input->AimHeld() : engine::Input::PointerHeld();
+    if (canSnapPath && !held) MouseButtonUp();
 }
 
 void PathConnector::MouseButtonUp() {

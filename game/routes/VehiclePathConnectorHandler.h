@@ -19,6 +19,8 @@ public:
     bool Active() const { return active; }
     void SetActive(bool value) { active = value; }
     void CreatePathConnector();
+    // The route being made is dropped (an aim cancelled).
+    void DeleteLastPathConnector();
 
     engine::Event<PathConnector*> OnPathConnectorSpawn;
 
@@ -27,7 +29,6 @@ public:
 private:
     void AddPathToPathQueue(PathConnector& connector);
     void DeleteConnectorPath(Path* track);
-    void DeleteLastPathConnector();
 
     Vehicle* vehicle = nullptr;
     VehiclePathQueue* pathQueue = nullptr;

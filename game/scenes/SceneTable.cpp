@@ -22,6 +22,8 @@
 #include "game/services/TrainCrashAchievementWatcher.h"
 #include "game/ui/AchievementToast.h"
 #include "game/ui/AchievementsScreen.h"
+#include "game/ui/FocusNavigator.h"
+#include "game/ui/TrainPicker.h"
 
 namespace game {
 namespace {
@@ -67,6 +69,9 @@ engine::SceneBuilder WithManagers(engine::SceneBuilder build) {
         engine::SceneObject& managers = engine::SceneObject::Create("Localization");
         managers.AddComponent<LocalizationManager>();
         managers.AddComponent<FontManager>();
+        engine::SceneObject& keys = engine::SceneObject::Create("Keys");
+        keys.AddComponent<FocusNavigator>();
+        keys.AddComponent<TrainPicker>();
         FlowSceneBuilder::AddTransitions();
         AddAchievementWatchers();
         build(scene);

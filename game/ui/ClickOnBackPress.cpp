@@ -2,24 +2,20 @@
 
 #include <algorithm>
 
-#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/level/SceneChange.h"
+#include "game/ui/NavInput.h"
+#include "game/ui/TrainPicker.h"
 
 namespace game {
 namespace {
 
 // A handful of screens are up at once; the list never grows in play.
 constexpr size_t kCapacity = 16;
-
-int32_t EscapeKey() {
-    static const int32_t key = engine::Input::KeyCode("Escape");
-    return key;
-}
 
 }  // namespace
 
@@ -45,7 +41,7 @@ int ClickOnBackPress::Rank() const {
 }
 
 void ClickOnBackPress::Update() {
-    if (!engine::Input::KeyWentDown(EscapeKey())) return;
+    if (!NavInput::WentDown(NavInput::Action::Back) || TrainPicker::TakesBack()) return;
     int64_t frame = engine::Time::FrameCount();
     if (handledFrame == frame) return;
     handledFrame = frame;

@@ -12,8 +12,8 @@ class Button;
 
 namespace game {
 
-// Maps the back key (Escape) to its button (by default the one on its own object). One
-// press clicks one button: of all the interactable ones, the top-most (highest canvas,
+// Maps the back key (Escape, or B on a controller) to its button (by default the one on its own
+// object). One press clicks one button: of all the interactable ones, the top-most (highest canvas,
 // then the one made last). Nothing is clicked while the scene changes.
 class ClickOnBackPress : public engine::Component {
 public:

@@ -38,6 +38,19 @@ void LevelSelectScreen::Start() {
     if (startHere && cameraMovement) cameraMovement->QuickMoveToLevelSelectScreen();
 }
 
+void LevelSelectScreen::LateUpdate() {
+    if (!list) return;
+    for (size_t i = 0; i < list->cards.size(); ++i) {
+        engine::RectTransform* card = list->cards[i].Get();
+        auto* settings = card ? card->Object().GetComponent<ListItemSettings>() : nullptr;
+        if (!settings) continue;
+        bool selected = static_cast<int>(i) == list->SelectedIndex();
+        for (PlayButton* play :
+             {settings->timedPlayButton.Get(), settings->endlessPlayButton.Get()})
+            if (engine::Button* b = play ? play->button.Get() : nullptr) b->FocusFirst = selected;
+    }
+}
+
 void LevelSelectScreen::AddCameraEvent() {
     cameraMovement->OnLevelSelect.Subscribe(*this, [this] {
         MakeInteractable();

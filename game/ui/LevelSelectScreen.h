@@ -33,6 +33,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The keys' focus starts on the selected card's play button.
+    void LateUpdate() override;
 
 protected:
     void AddCameraEvent() override;

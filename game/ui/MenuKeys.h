@@ -10,9 +10,9 @@ class CameraMovement;
 class LevelSelectScreen;
 class MainMenu;
 
-// The menu on a keyboard: Left and Right as the arrows, Up and Down through the level
-// list, Enter plays (the main menu's Play, or the selected card). Escape is the back
-// buttons' own (ClickOnBackPress). Nothing while a pop-up is open.
+// The menu on a keyboard or a controller: Left and Right as the arrows, Up and Down through the
+// level list, Enter plays (the main menu's Play, or the selected card) unless the focus ring is up.
+// Escape is the back buttons' own (ClickOnBackPress). Nothing while a pop-up is open.
 class MenuKeys : public engine::Component {
 public:
     engine::ObjectRef<CameraMovement> cameraMovement;
@@ -20,7 +20,17 @@ public:
     engine::ObjectRef<MainMenu> mainMenu;
     engine::ObjectRef<LevelSelectScreen> levelSelect;
 
+    // The arrows this menu moves by (sideways between screens, up and down the list)
+    // are its own, not the focus's.
+    static bool Claims(bool horizontal);
+    static void Reset() { live = nullptr; }
+
+    void OnEnable() override { live = this; }
+    void OnDisable() override;
     void Update() override;
+
+private:
+    static inline MenuKeys* live = nullptr;
 };
 
 }  // namespace game

@@ -7,6 +7,9 @@
 #include "game/core/GamePauseManager.h"
 #include "game/core/LevelState.h"
 #include "game/level/SceneChange.h"
+#include "game/ui/FocusNavigator.h"
+#include "game/ui/NavInput.h"
+#include "game/ui/TrainPicker.h"
 
 namespace game {
 namespace {
@@ -44,9 +47,11 @@ void PauseButton::Rest() {
 }
 
 void PauseButton::Update() {
+    // Space is the picked train's tap, or the focused button's press, once there is one.
     static const int32_t kSpace = engine::Input::KeyCode("Space");
-    static const int32_t kP = engine::Input::KeyCode("P");
-    if (!engine::Input::KeyWentDown(kSpace) && !engine::Input::KeyWentDown(kP)) return;
+    bool space =
+        engine::Input::KeyWentDown(kSpace) && !TrainPicker::HasPick() && !FocusNavigator::Shown();
+    if (!space && !NavInput::WentDown(NavInput::Action::Pause)) return;
     engine::Button* b = button.Get();
     if (b && b->IsInteractable() && b->Object().ActiveInHierarchy()) b->OnClick.Raise();
 }

@@ -7,6 +7,7 @@
 #include "game/effects/BackgroundPanel.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TimedModeProgressManager.h"
+#include "game/ui/FocusNavigator.h"
 #include "game/ui/ScoreScreenBadge.h"
 #include "game/ui/ScoreScreenButtons.h"
 #include "game/ui/ScoreScreenProgressBar.h"
@@ -26,7 +27,7 @@ void ScoreScreen::Start() {
 
 void ScoreScreen::Update() {
     static const int32_t kEnter = engine::Input::KeyCode("Return");
-    if (buttonsShown && engine::Input::KeyWentDown(kEnter))
+    if (buttonsShown && engine::Input::KeyWentDown(kEnter) && !FocusNavigator::Shown())
         if (ScoreScreenButtons* b = buttons.Get()) b->MainAction();
 }
 

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The game played with the keyboard only, in a real window under Xvfb on a fresh data
+# folder, driven by `xdotool key` alone: the privacy notice accepted with the focus ring,
+# the notice the menu shows again after its intro, the level list, level 1 started from
+# its card, the first train picked with Tab, a route aimed up at track B and confirmed
+# with Enter, a pause, the pause menu's home button back to the list, and a quit through the exit
+# question from the main menu. F12 makes the game keep a picture of its window, copied to
+# docs/keyboard-walkthrough/NN-step.png. Runs itself under xvfb-run without a display.
+#
+#   tools/keyboard_walkthrough.sh [GAME]      (default: build/tramvale)
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+GAME=$(realpath "${1:-build/tramvale}")
+SIZE=1280x720
+OUT=docs/keyboard-walkthrough
+
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 ${SIZE}x24" "$0" "$GAME"
+fi
+
+data=$(mktemp -d)
+game=
+trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$data"' EXIT
+mkdir -p "$OUT"
+rm -f "$OUT"/*.png
+
+shots=0
+shot() {  # shot NAME: the game writes screenshots/shot-NNN.png into its data folder
+    shots=$((shots + 1))
+    local file
+    file=$(printf "%s/screenshots/shot-%03d.png" "$data" "$shots")
+    xdotool key F12
+    # The game writes the picture in place: wait for its end chunk.
+    for _ in $(seq 50); do
+        [ -s "$file" ] && [ "$(tail -c 8 "$file" | head -c 4)" = IEND ] && break
+        sleep 0.1
+    done
+    cp "$file" "$(printf "%s/%02d-%s.png" "$OUT" "$shots" "$1")"
+    echo "keyboard walkthrough: step $shots: $1"
+}
+key() {  # key NAME [SECONDS]: one press, then a wait for what it starts
+    xdotool key "$1"
+    sleep "${2:-0.6}"
+}
+
+"$GAME" --size "$SIZE" --data-dir "$data" --seed 1 --run-seconds 300 &
+game=$!
+window=$(xdotool search --sync --onlyvisible --name '^Tramvale$' | head -n 1)
+xdotool windowfocus --sync "$window"
+sleep 3
+shot privacy
+key Tab  # the ring comes up on the notice's main action
+shot privacy-focus
+key Return 8  # accepted; the menu's intro flies in and asks again on a fresh folder
+key Tab
+shot menu-privacy-again
+key Return 2  # the ring stays up from here on, on the menu's main action
+shot menu-focus-play
+key Right 2.5  # the level list, beside the menu: the ring on the selected card
+shot level-list-focus-card
+key Return 6  # level 1, its first train on its way
+key Tab  # picks it
+shot level1-train-picked
+key Up 1  # a route aimed at track B, its end highlighted
+shot level1-aimed
+key Return 3
+shot level1-rerouted
+key p 1.5
+key Tab
+shot paused-focus-resume
+key Down
+key Down
+shot paused-focus-home
+key Return 5  # the menu again, on the level list
+key Escape 2.5  # back to the main menu
+key Escape 1.5  # the exit question
+key Tab
+key Right
+shot exit-question-focus-quit
+xdotool key Return
+status=0
+wait "$game" || status=$?
+game=
+echo "keyboard walkthrough: the game quit with status $status"
+[ "$status" -eq 0 ]
