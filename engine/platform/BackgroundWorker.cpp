@@ -1,5 +1,7 @@
 #include "engine/platform/BackgroundWorker.h"
 
+#include <SDL.h>
+
 #include <exception>
 #include <string>
 
@@ -8,7 +10,12 @@
 
 namespace engine {
 
-BackgroundWorker::BackgroundWorker() : thread([this] { Loop(); }) {}
+// SDL keeps an error buffer per thread and frees it by itself only on its own threads.
+BackgroundWorker::BackgroundWorker()
+    : thread([this] {
+          Loop();
+          SDL_TLSCleanup();
+      }) {}
 
 BackgroundWorker::~BackgroundWorker() {
     {
