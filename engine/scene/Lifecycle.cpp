@@ -1,6 +1,7 @@
 #include "engine/scene/Lifecycle.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/scene/Scene.h"
 
@@ -10,7 +11,7 @@ namespace {
 struct State {
     std::vector<Component*> all;  // creation order; nullptr where one was destroyed
     // Per hook, the components that declare it, in the same order.
-    std::vector<Component*> hooked[Component::kHookCount];
+    std::array<std::vector<Component*>, Component::kHookCount> hooked;
     std::vector<ObjectRef<Component>> pendingStart;
     std::vector<ObjectRef<Component>> startBatch;
     std::vector<ObjectRef<SceneObject>> pendingDestroyObjects;
