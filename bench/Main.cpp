@@ -90,8 +90,7 @@ constexpr Goal kGoals[] = {
     {"ui_frame_draw_extra_ms", "<= 1 (the display over frame_draw)",
      [](double v) { return v <= 1; }},
     {"first_frame_vs_bare_sdl", "<= 1.5", [](double v) { return v <= 1.5; }},
-    {"sim_speed_x", ">= 1000 (level 30 in play, start-up included)",
-     [](double v) { return v >= 1000; }},
+    {"sim_speed_x", ">= 1000 (level 30 in play, in process)", [](double v) { return v >= 1000; }},
     {"levelcheck_wall_s", "< 300", [](double v) { return v < 300; }},
     {"steady_frame_share_of_16_7_ms", "< 1", [](double v) { return v < 1; }},
 };

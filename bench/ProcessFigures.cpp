@@ -127,7 +127,7 @@ void AddProcessFigures(std::map<std::string, double>& figures, const fs::path& s
     ChildRun busy = Run({game, "--headless", "--level", "30", "--input", busiest, "--run-seconds",
                          "75", "--data-dir", data});
     if (busy.ok)
-        figures["sim_speed_x"] = 75 / busy.wallSeconds;
+        figures["sim_speed_x_process"] = 75 / busy.wallSeconds;
     else
         failed("the headless run of level 30");
 

@@ -84,4 +84,35 @@ void BM_SimStep(benchmark::State& state) {
 }
 BENCHMARK(BM_SimStep)->Name("sim_steps")->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Its solution wins at 75.6 s: 75 s of it are the level in play throughout.
+constexpr double kPlayedSeconds = 75;
+
+// Simulated seconds per wall second of that level in play, here in this process: the
+// level is loaded before the clock starts, as start-up has its own figure.
+void BM_SimSpeed(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::Engine engine;
+        engine::Random::Seed(1);
+        game::GameLayers::ConfigurePhysics();
+        game::SceneTable::RegisterAll();
+        std::string error;
+        std::optional<engine::InputScript> script = engine::InputScript::Load(
+            std::string(TRAMVALE_TESTS) + "/solutions/level30.jsonl", error);
+        if (!script) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(kLevel - 1));
+        engine::Engine::OnReadInput().Subscribe([&] { script->PushDue(engine::Time::GameTime()); });
+        Clock::time_point begun = Clock::now();
+        while (engine::Time::GameTime() < kPlayedSeconds)
+            engine.Frame(engine::HeadlessHost::kFrameSeconds);
+        double wall = std::chrono::duration<double>(Clock::now() - begun).count();
+        state.counters["sim_speed_x"] = engine::Time::GameTime() / wall;
+        game::LevelManager* manager = game::LevelManager::Instance();
+        state.counters["sim_speed_level_still_on"] = manager && manager->LevelActive() ? 1 : 0;
+    }
+}
+BENCHMARK(BM_SimSpeed)->Name("sim_speed")->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <type_traits>
 
 #include "engine/scene/EngineObject.h"
 
@@ -37,6 +39,17 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
 
+    // The per-frame hooks a component type declares itself (here or in a base between it
+    // and Component): the lifecycle calls each hook only on the components that have it.
+    enum Hook : uint8_t { FixedUpdateHook, UpdateHook, LateUpdateHook, kHookCount };
+    template <class T>
+    static constexpr uint8_t HooksOf() {
+        using Plain = void (Component::*)();
+        return (std::is_same_v<decltype(&T::FixedUpdate), Plain> ? 0 : 1 << FixedUpdateHook) |
+               (std::is_same_v<decltype(&T::Update), Plain> ? 0 : 1 << UpdateHook) |
+               (std::is_same_v<decltype(&T::LateUpdate), Plain> ? 0 : 1 << LateUpdateHook);
+    }
+
 protected:
     Component();
 
@@ -45,7 +58,9 @@ private:
     friend class Lifecycle;
 
     SceneObject* owner;
-    size_t slot = 0;  // index in the lifecycle's creation-order list
+    size_t slot = 0;                    // index in the lifecycle's creation-order list
+    size_t hookSlots[kHookCount] = {};  // index in each hook's list, where it is on one
+    uint8_t hooks = 0;
     bool enabled = true;
     bool awoken = false;
     bool enableHookCalled = false;

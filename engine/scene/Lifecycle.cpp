@@ -1,6 +1,7 @@
 #include "engine/scene/Lifecycle.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/scene/Scene.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 struct State {
     std::vector<Component*> all;  // creation order; nullptr where one was destroyed
+    // Per hook, the components that declare it, in the same order.
+    std::array<std::vector<Component*>, Component::kHookCount> hooked;
     std::vector<ObjectRef<Component>> pendingStart;
     std::vector<ObjectRef<Component>> startBatch;
     std::vector<ObjectRef<SceneObject>> pendingDestroyObjects;
@@ -26,8 +29,14 @@ State& S() {
 }  // namespace
 
 void Lifecycle::Register(Component& component) {
-    component.slot = S().all.size();
-    S().all.push_back(&component);
+    State& s = S();
+    component.slot = s.all.size();
+    s.all.push_back(&component);
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        if (!(component.hooks & (1 << h))) continue;
+        component.hookSlots[h] = s.hooked[h].size();
+        s.hooked[h].push_back(&component);
+    }
 }
 
 void Lifecycle::Forget(Component& component) {
@@ -35,6 +44,12 @@ void Lifecycle::Forget(Component& component) {
     if (component.slot < s.all.size() && s.all[component.slot] == &component) {
         s.all[component.slot] = nullptr;
         s.holes = true;
+    }
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        std::vector<Component*>& list = s.hooked[h];
+        size_t i = component.hookSlots[h];
+        if ((component.hooks & (1 << h)) && i < list.size() && list[i] == &component)
+            list[i] = nullptr;
     }
 }
 
@@ -77,18 +92,17 @@ void Lifecycle::Refresh(Component& c) {
 }
 
 template <class Hook>
-void Lifecycle::ForEachStarted(Hook hook) {
+void Lifecycle::ForEachStarted(std::vector<Component*>& list, Hook hook) {
     // Index loop, reading the list afresh: hooks may add components, which are not
     // started yet and so are skipped.
-    std::vector<Component*>& all = S().all;
-    for (size_t i = 0; i < all.size(); ++i) {
-        Component* c = all[i];
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (c && c->started && c->enableHookCalled) hook(*c);
     }
 }
 
 void Lifecycle::RunFixedUpdate() {
-    ForEachStarted([](Component& c) { c.FixedUpdate(); });
+    ForEachStarted(S().hooked[Component::FixedUpdateHook], [](Component& c) { c.FixedUpdate(); });
 }
 
 void Lifecycle::RunStart() {
@@ -110,19 +124,19 @@ void Lifecycle::RunStart() {
 }
 
 void Lifecycle::RunUpdate() {
-    ForEachStarted([](Component& c) { c.Update(); });
+    ForEachStarted(S().hooked[Component::UpdateHook], [](Component& c) { c.Update(); });
 }
 
 void Lifecycle::RunLateUpdate() {
-    ForEachStarted([](Component& c) { c.LateUpdate(); });
+    ForEachStarted(S().hooked[Component::LateUpdateHook], [](Component& c) { c.LateUpdate(); });
 }
 
 void Lifecycle::SendApplicationPause(bool paused) {
-    ForEachStarted([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachStarted(S().all, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Lifecycle::SendApplicationFocus(bool focused) {
-    ForEachStarted([focused](Component& c) { c.OnApplicationFocus(focused); });
+    ForEachStarted(S().all, [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void Lifecycle::RequestDestroy(SceneObject& object) {
@@ -153,6 +167,10 @@ void Lifecycle::FlushDestroyed() {
     if (s.holes) {
         std::erase(s.all, nullptr);
         for (size_t i = 0; i < s.all.size(); ++i) s.all[i]->slot = i;
+        for (int h = 0; h < Component::kHookCount; ++h) {
+            std::erase(s.hooked[h], nullptr);
+            for (size_t i = 0; i < s.hooked[h].size(); ++i) s.hooked[h][i]->hookSlots[h] = i;
+        }
         s.holes = false;
     }
 }

@@ -52,7 +52,7 @@ private:
     friend class Component;
     static void Forget(Component& component);
     template <class Hook>
-    static void ForEachStarted(Hook hook);
+    static void ForEachStarted(std::vector<Component*>& list, Hook hook);
 };
 
 }  // namespace engine

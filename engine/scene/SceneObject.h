@@ -53,6 +53,7 @@ public:
         constructing = this;
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         constructing = nullptr;
+        owned->hooks = Component::HooksOf<T>();
         T& component = *owned;
         Attach(std::move(owned));
         return component;

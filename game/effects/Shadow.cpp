@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/RotationHelper.h"
 #include "game/vehicles/VehicleLayerChanger.h"
@@ -67,8 +68,10 @@ void Shadow::Start() {
     Rebuild();
 }
 
+// The quad is only ever drawn: with no device to draw on (a headless run that takes
+// no picture) there is nothing to keep up.
 void Shadow::FixedUpdate() {
-    if (DoRealtimeUpdate && mesh) Rebuild();
+    if (DoRealtimeUpdate && mesh && engine::RenderSystem::Device()) Rebuild();
 }
 
 // Just below its vehicle, wherever the vehicle's layer changer put it.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/app/OffscreenTarget.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -306,6 +307,7 @@ TEST_F(ShadowTest, AShadowWithoutBoxSwitchesOffAndOneOfNoSizeKeepsItsQuad) {
     Frame();
     game::Shadow& lone = Make(0, false);
     EXPECT_FALSE(lone.Object().ActiveSelf());
+    engine::OffscreenTarget target(64, 64);  // shadows keep up only where they may be drawn
     game::Shadow& growing = Make(30);
     engine::Vec3 before = growing.Vertices()[3];
     growing.Object().Parent()->transform.SetLocalScale({0, 0, 1});
