@@ -7,7 +7,6 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_distance.h>
 #include <box2d/b2_fixture.h>
-#include <box2d/b2_timer.h>
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
@@ -22,15 +21,6 @@
 #include "engine/scene/ObjectRef.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-
-// Box2D 2.4 times each step, phase and island with gettimeofday for a profile we never
-// read (a twentieth of a busy level's run) and has no switch for it. These stand in for
-// its timer: the library calls them through its PLT, so it reads every time as zero.
-b2Timer::b2Timer() = default;
-void b2Timer::Reset() {}
-float b2Timer::GetMilliseconds() const {
-    return 0;
-}
 
 namespace engine {
 namespace {
