@@ -8,46 +8,16 @@
 # docs/keyboard-walkthrough/NN-step.png. Runs itself under xvfb-run without a display.
 #
 #   tools/keyboard_walkthrough.sh [GAME]      (default: build/tramvale)
-set -euo pipefail
-
-cd "$(dirname "$0")/.."
-GAME=$(realpath "${1:-build/tramvale}")
-SIZE=1280x720
+NAME="keyboard walkthrough"
 OUT=docs/keyboard-walkthrough
+source "$(dirname "$0")/walkthrough_common.sh"
 
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 ${SIZE}x24" "$0" "$GAME"
-fi
-
-data=$(mktemp -d)
-game=
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$data"' EXIT
-mkdir -p "$OUT"
-rm -f "$OUT"/*.png
-
-shots=0
-shot() {  # shot NAME: the game writes screenshots/shot-NNN.png into its data folder
-    shots=$((shots + 1))
-    local file
-    file=$(printf "%s/screenshots/shot-%03d.png" "$data" "$shots")
-    xdotool key F12
-    # The game writes the picture in place: wait for its end chunk.
-    for _ in $(seq 50); do
-        [ -s "$file" ] && [ "$(tail -c 8 "$file" | head -c 4)" = IEND ] && break
-        sleep 0.1
-    done
-    cp "$file" "$(printf "%s/%02d-%s.png" "$OUT" "$shots" "$1")"
-    echo "keyboard walkthrough: step $shots: $1"
-}
 key() {  # key NAME [SECONDS]: one press, then a wait for what it starts
     xdotool key "$1"
     sleep "${2:-0.6}"
 }
 
-"$GAME" --size "$SIZE" --data-dir "$data" --seed 1 --run-seconds 300 &
-game=$!
-window=$(xdotool search --sync --onlyvisible --name '^Tramvale$' | head -n 1)
-xdotool windowfocus --sync "$window"
+start_game --seed 1 --run-seconds 300
 sleep 3
 shot privacy
 key Tab  # the ring comes up on the notice's main action

@@ -10,43 +10,10 @@
 # docs/menu-walkthrough/NN-step.png. Runs itself under xvfb-run without a display.
 #
 #   tools/menu_walkthrough.sh [GAME]      (default: build/tramvale)
-set -euo pipefail
-
-cd "$(dirname "$0")/.."
-GAME=$(realpath "${1:-build/tramvale}")
-SIZE=1280x720
+NAME="menu walkthrough"
 OUT=docs/menu-walkthrough
+source "$(dirname "$0")/walkthrough_common.sh"
 
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 ${SIZE}x24" "$0" "$GAME"
-fi
-
-work=$(mktemp -d)
-game=
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
-mkdir -p "$OUT"
-rm -f "$OUT"/*.png
-
-# The centre of element $1 in the dump of a fresh headless run with the other arguments.
-centre() {
-    local id=$1
-    shift
-    rm -rf "$work/probe"
-    "$GAME" --headless --size "$SIZE" --data-dir "$work/probe" --dump-ui "$@" |
-        python3 -c '
-import json, sys
-for line in sys.stdin:
-    try:
-        e = json.loads(line)
-    except ValueError:
-        continue
-    if isinstance(e, dict) and e.get("id") == sys.argv[1] and e.get("interactable"):
-        x, y, w, h = e["rect"]
-        print(round(x + w / 2), round(y + h / 2))
-        sys.exit(0)
-sys.exit("menu walkthrough: no usable " + sys.argv[1] + " in the dump")
-' "$id"
-}
 key() {  # key T NAME: a press at T s of the run, released a tenth later
     printf '{"t":%s,"type":"key","key":"%s","down":true}\n' "$1" "$2"
     printf '{"t":%s,"type":"key","key":"%s","down":false}\n' "$(awk "BEGIN { print $1 + 0.1 }")" "$2"
@@ -64,8 +31,10 @@ read -r playX playY < <(centre card_play_1 --scene 2 --accept-privacy --input "$
     --run-seconds 8.5)
 read -r listX listY < <(centre score_level_list --level 1 --input tests/solutions/level01.jsonl \
     --run-seconds 38)
-read -r musicX musicY < <(centre settings_music --scene 2 --accept-privacy \
-    --input "$work/left.jsonl" --run-seconds 8.5)
+# The music switch is pressed once the interface is mirrored: look for it in Arabic, where
+# the settings lie right of the menu.
+read -r musicX musicY < <(centre settings_music --scene 2 --accept-privacy --lang Arabic \
+    --input "$work/right.jsonl" --run-seconds 8.5)
 read -r languageX languageY < <(centre settings_language --scene 2 --accept-privacy \
     --input "$work/left.jsonl" --run-seconds 8.5)
 { key 6.0 Left; press 8.5 "$languageX" "$languageY"; } >"$work/languages.jsonl"
@@ -76,19 +45,6 @@ read -r closeX closeY < <(centre language_close --scene 2 --accept-privacy \
 read -r quitX quitY < <(centre popup_exit_quit --scene 2 --accept-privacy --lang Arabic \
     --input "$work/esc.jsonl" --run-seconds 8)
 
-data="$work/data"
-X=0
-Y=0
-# A start of the game on the same data folder, with the seed the stored solution was
-# played with; the window's position is kept in X, Y.
-start() {
-    "$GAME" --size "$SIZE" --data-dir "$data" --seed 1 --accept-privacy --run-seconds 300 &
-    game=$!
-    local window
-    window=$(xdotool search --sync --onlyvisible --name '^Tramvale$' | head -n 1)
-    xdotool windowfocus --sync "$window"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-}
 # A quit as a player does it: Esc back to the main menu, Esc for the exit question, quit.
 quit() {
     xdotool key Escape
@@ -103,28 +59,6 @@ quit() {
     game=
 }
 
-shots=0
-shot() {  # shot NAME: the game writes screenshots/shot-NNN.png into its data folder
-    shots=$((shots + 1))
-    local file
-    file=$(printf "%s/screenshots/shot-%03d.png" "$data" "$shots")
-    xdotool key F12
-    # The game writes the picture in place: wait for its end chunk.
-    for _ in $(seq 50); do
-        [ -s "$file" ] && [ "$(tail -c 8 "$file" | head -c 4)" = IEND ] && break
-        sleep 0.1
-    done
-    cp "$file" "$(printf "%s/%02d-%s.png" "$OUT" "$shots" "$1")"
-    echo "menu walkthrough: step $shots: $1"
-}
-# The pointer rests a moment before the press, as a hand does.
-click() {
-    xdotool mousemove $((X + $1)) $((Y + $2))
-    sleep 0.2
-    xdotool mousedown 1
-    sleep 0.1  # held over a frame or more, so the game sees the press
-    xdotool mouseup 1
-}
 swipe() {  # swipe X1 X2 Y: a quick horizontal drag
     xdotool mousemove $((X + $1)) $((Y + $3)) mousedown 1
     for i in 1 2 3 4 5; do
@@ -134,7 +68,7 @@ swipe() {  # swipe X1 X2 Y: a quick horizontal drag
     xdotool mouseup 1
 }
 
-start
+start_game --seed 1 --accept-privacy --run-seconds 300
 sleep 7  # the intro's flight
 shot menu
 sleep 1.5
@@ -154,23 +88,8 @@ sleep 1.5
 click "$playX" "$playY"
 clicked=$(date +%s.%N)
 
-# The solution's drags by mouse, on its game-time schedule: level 1's clock stands where
-# a headless run's stands some 2.15 s after the click on its button (the circle, then the
-# bar). The solution wins with three stars from 0.4 s early to 1.6 s late, and a press
-# reaches the game some 0.35 s after xdotool is started for it: aimed at 0.6 s late.
-python3 - "$clicked" "$X" "$Y" <<'EOF'
-import json, subprocess, sys, time
-clicked, wx, wy = map(float, sys.argv[1:])
-start = clicked + 2.4
-# Level 1's camera: the middle of the window is (0, 0), 6 units up to the top edge.
-scale = 720 / 2 / 6
-for line in open("tests/solutions/level01.jsonl"):
-    e = json.loads(line)
-    x, y = round(wx + 640 + e["x"] * scale), round(wy + 360 - e["y"] * scale)
-    time.sleep(max(0.0, start + e["t"] - time.time()))
-    action = {"down": ["mousedown", "1"], "up": ["mouseup", "1"], "move": []}[e["type"]]
-    subprocess.run(["xdotool", "mousemove", str(x), str(y)] + action, check=True)
-EOF
+# The solution's drags by mouse, on its game-time schedule.
+play_level1 "$(awk "BEGIN { printf \"%.3f\", $clicked + 2.4 }")"
 # The window's variable frames bring the last passengers in some seconds after the
 # headless run does, and the score screen builds for four more.
 sleep 26
@@ -194,7 +113,7 @@ sleep 1
 shot settings-arabic-music-off
 quit exit-question
 
-start
+start_game --seed 1 --accept-privacy --run-seconds 300
 sleep 7
 xdotool key Left  # mirrored: the level list lies to the left
 sleep 2.5
