@@ -176,16 +176,8 @@ void FocusNavigator::Update() {
     if (shown || pad) {
         if (NavInput::WentDown(Action::Next)) Step(1);
         if (NavInput::WentDown(Action::Previous)) Step(-1);
-        const struct {
-            Action action;
-            engine::Vec2 direction;
-        } arrows[] = {{Action::Up, {0, -1}},
-                      {Action::Down, {0, 1}},
-                      {Action::Left, {-1, 0}},
-                      {Action::Right, {1, 0}}};
-        for (const auto& a : arrows)
-            if (NavInput::WentDown(a.action) && !MenuKeys::Claims(a.direction.x != 0))
-                Move(a.direction);
+        for (const auto& a : NavInput::kDirections)
+            if (NavInput::WentDown(a.action) && !MenuKeys::Claims(a.vector.x != 0)) Move(a.vector);
         if (NavInput::WentDown(Action::Press))
             if (engine::Button* b = focused.Get()) b->OnPointerClick({});
     }

@@ -89,15 +89,8 @@ void TrainPicker::Update() {
     if (!vehicle) return;
     if (!aiming && NavInput::WentDown(Action::Press))
         if (VehicleInputHandler* input = Controls(*vehicle)) input->OnTap.Raise();
-    const struct {
-        Action action;
-        engine::Vec2 direction;
-    } arrows[] = {{Action::Up, {0, -1}},
-                  {Action::Down, {0, 1}},
-                  {Action::Left, {-1, 0}},
-                  {Action::Right, {1, 0}}};
-    for (const auto& a : arrows)
-        if (NavInput::WentDown(a.action)) Aim(a.direction);
+    for (const auto& a : NavInput::kDirections)
+        if (NavInput::WentDown(a.action)) Aim(a.vector);
 }
 
 // In the order the trains came; those gone or out of the player's hands are skipped.
