@@ -31,19 +31,35 @@ constexpr int kLevel = 30;
 // 3779: 2,500 steps are all of them in play (sim_step_level_still_on says so).
 constexpr size_t kSteps = 2500;
 
+// The game set up as a run is, and level 30's stored solution; nothing, with the state
+// told why, when it cannot be read.
+std::optional<engine::InputScript> PrepareLevel(benchmark::State& state) {
+    engine::Random::Seed(1);
+    game::GameLayers::ConfigurePhysics();
+    game::SceneTable::RegisterAll();
+    std::string error;
+    std::optional<engine::InputScript> script =
+        engine::InputScript::Load(std::string(TRAMVALE_TESTS) + "/solutions/level30.jsonl", error);
+    if (!script) state.SkipWithError(error.c_str());
+    return script;
+}
+
+// Whether the level is still being played, so the figures measured play, not its end.
+double LevelStillOn() {
+    game::LevelManager* manager = game::LevelManager::Instance();
+    return manager && manager->LevelActive() ? 1 : 0;
+}
+
 void BM_SimStep(benchmark::State& state) {
     for (auto _ : state) {
         engine::Engine engine;
-        engine::Random::Seed(1);
-        game::GameLayers::ConfigurePhysics();
-        game::SceneTable::RegisterAll();
+        std::optional<engine::InputScript> script = PrepareLevel(state);
+        if (!script) return;
         const int scene = game::SceneLoader::FromLevelToScene(kLevel - 1);
         std::string error;
         std::optional<game::LevelData> level =
             game::LevelFile::Load(game::SceneTable::LevelFileOf(scene), error);
-        std::optional<engine::InputScript> script = engine::InputScript::Load(
-            std::string(TRAMVALE_TESTS) + "/solutions/level30.jsonl", error);
-        if (!level || !script) {
+        if (!level) {
             state.SkipWithError(error.c_str());
             return;
         }
@@ -78,8 +94,7 @@ void BM_SimStep(benchmark::State& state) {
         state.counters["sim_step_p95_us"] = micros[micros.size() * 95 / 100];
         state.counters["sim_step_max_us"] = micros.back();
         state.counters["sim_step_trains"] = static_cast<double>(spawned());
-        game::LevelManager* manager = game::LevelManager::Instance();
-        state.counters["sim_step_level_still_on"] = manager && manager->LevelActive() ? 1 : 0;
+        state.counters["sim_step_level_still_on"] = LevelStillOn();
     }
 }
 BENCHMARK(BM_SimStep)->Name("sim_steps")->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -92,16 +107,8 @@ constexpr double kPlayedSeconds = 75;
 void BM_SimSpeed(benchmark::State& state) {
     for (auto _ : state) {
         engine::Engine engine;
-        engine::Random::Seed(1);
-        game::GameLayers::ConfigurePhysics();
-        game::SceneTable::RegisterAll();
-        std::string error;
-        std::optional<engine::InputScript> script = engine::InputScript::Load(
-            std::string(TRAMVALE_TESTS) + "/solutions/level30.jsonl", error);
-        if (!script) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
+        std::optional<engine::InputScript> script = PrepareLevel(state);
+        if (!script) return;
         engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(kLevel - 1));
         engine::Engine::OnReadInput().Subscribe([&] { script->PushDue(engine::Time::GameTime()); });
         Clock::time_point begun = Clock::now();
@@ -109,8 +116,7 @@ void BM_SimSpeed(benchmark::State& state) {
             engine.Frame(engine::HeadlessHost::kFrameSeconds);
         double wall = std::chrono::duration<double>(Clock::now() - begun).count();
         state.counters["sim_speed_x"] = engine::Time::GameTime() / wall;
-        game::LevelManager* manager = game::LevelManager::Instance();
-        state.counters["sim_speed_level_still_on"] = manager && manager->LevelActive() ? 1 : 0;
+        state.counters["sim_speed_level_still_on"] = LevelStillOn();
     }
 }
 BENCHMARK(BM_SimSpeed)->Name("sim_speed")->Unit(benchmark::kMillisecond)->Iterations(1);

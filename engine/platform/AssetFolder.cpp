@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 std::filesystem::path FromDataDirs() {
-    // The base directory specification's default when the variable is unset or empty.
+    // The XDG default when the variable is unset or empty.
     const char* env = std::getenv("XDG_DATA_DIRS");
     std::istringstream dirs(env && *env ? env : "/usr/local/share:/usr/share");
     for (std::string dir; std::getline(dirs, dir, ':');) {
