@@ -19,10 +19,10 @@ struct Quat {
     constexpr Quat Inverse() const { return {-z}; }
     constexpr bool operator==(const Quat&) const = default;
 
-    Vec3 Rotate(Vec3 v) const {
-        float rad = z * std::numbers::pi_v<float> / 180.0f;
-        float c = std::cos(rad);
-        float s = std::sin(rad);
+    float Radians() const { return z * std::numbers::pi_v<float> / 180.0f; }
+    Vec3 Rotate(Vec3 v) const { return RotateBy(std::cos(Radians()), std::sin(Radians()), v); }
+    // The turn by an angle whose cosine and sine are known already.
+    static Vec3 RotateBy(float c, float s, Vec3 v) {
         return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
     }
 };

@@ -68,6 +68,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     } else {
         scene->roots.push_back(std::move(self));
     }
+    transform.Moved();
     if (worldPositionStays) {
         transform.SetPosition(position);
         transform.SetRotation(rotation);

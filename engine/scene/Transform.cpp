@@ -1,5 +1,7 @@
 #include "engine/scene/Transform.h"
 
+#include <cmath>
+
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -9,33 +11,57 @@ const Transform* Transform::ParentTransform() const {
     return parent ? &parent->transform : nullptr;
 }
 
-Vec3 Transform::Position() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(localPosition) : localPosition;
+const Transform::WorldValues& Transform::World() const {
+    if (worldKnown) return world;
+    if (const Transform* parent = ParentTransform()) {
+        world.position = parent->TransformPoint(localPosition);
+        world.rotation = parent->Rotation() * localRotation;
+        world.scale = Vec3::Scale(parent->LossyScale(), localScale);
+    } else {
+        world.position = localPosition;
+        world.rotation = localRotation;
+        world.scale = localScale;
+    }
+    world.cos = std::cos(world.rotation.Radians());
+    world.sin = std::sin(world.rotation.Radians());
+    worldKnown = true;
+    return world;
+}
+
+void Transform::Moved() {
+    if (!worldKnown) return;
+    worldKnown = false;
+    for (size_t i = 0; i < owner.ChildCount(); ++i) owner.Child(i).transform.Moved();
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    localPosition = p;
+    Moved();
+}
+
+void Transform::SetLocalRotation(Quat r) {
+    localRotation = r;
+    Moved();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+    localScale = s;
+    Moved();
 }
 
 void Transform::SetPosition(Vec3 world) {
     const Transform* parent = ParentTransform();
-    localPosition = parent ? parent->InverseTransformPoint(world) : world;
-}
-
-Quat Transform::Rotation() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->Rotation() * localRotation : localRotation;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quat world) {
     const Transform* parent = ParentTransform();
-    localRotation = parent ? parent->Rotation().Inverse() * world : world;
-}
-
-Vec3 Transform::LossyScale() const {
-    const Transform* parent = ParentTransform();
-    return parent ? Vec3::Scale(parent->LossyScale(), localScale) : localScale;
+    SetLocalRotation(parent ? parent->Rotation().Inverse() * world : world);
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return Position() + Rotation().Rotate(Vec3::Scale(LossyScale(), local));
+    const WorldValues& w = World();
+    return w.position + Quat::RotateBy(w.cos, w.sin, Vec3::Scale(w.scale, local));
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {

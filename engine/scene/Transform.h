@@ -8,39 +8,54 @@ namespace engine {
 class SceneObject;
 
 // Position, rotation about z and scale of one scene object, relative to its parent.
-// World values are worked out on demand from the parent chain: trees are shallow.
+// The world values are kept once worked out, until this transform or one above it
+// changes: a vehicle's parts read them many times a step.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner(owner) {}
 
     Vec3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vec3 p) { localPosition = p; }
+    void SetLocalPosition(Vec3 p);
     Quat LocalRotation() const { return localRotation; }
-    void SetLocalRotation(Quat r) { localRotation = r; }
+    void SetLocalRotation(Quat r);
     Vec3 LocalScale() const { return localScale; }
-    void SetLocalScale(Vec3 s) { localScale = s; }
+    void SetLocalScale(Vec3 s);
 
-    Vec3 Position() const;
+    Vec3 Position() const { return World().position; }
     void SetPosition(Vec3 world);
-    Quat Rotation() const;
+    Quat Rotation() const { return World().rotation; }
     void SetRotation(Quat world);
-    Vec3 LossyScale() const;
+    Vec3 LossyScale() const { return World().scale; }
 
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     // The object's local +x and +y axes in the world.
-    Vec3 Right() const { return Rotation().Rotate({1, 0, 0}); }
-    Vec3 Up() const { return Rotation().Rotate({0, 1, 0}); }
+    Vec3 Right() const { return Quat::RotateBy(World().cos, World().sin, {1, 0, 0}); }
+    Vec3 Up() const { return Quat::RotateBy(World().cos, World().sin, {0, 1, 0}); }
 
     SceneObject& Owner() const { return owner; }
+    // This transform and all below it work their world values out afresh (the parent
+    // changed, say).
+    void Moved();
 
 private:
+    struct WorldValues {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        float cos = 1;
+        float sin = 0;
+    };
+    const WorldValues& World() const;
     const Transform* ParentTransform() const;
 
     SceneObject& owner;
     Vec3 localPosition;
     Quat localRotation;
     Vec3 localScale = Vec3::One();
+    // Whenever this is stale, so is every one below it.
+    mutable bool worldKnown = false;
+    mutable WorldValues world;
 };
 
 }  // namespace engine

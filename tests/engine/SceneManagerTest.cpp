@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,53 @@ TEST_F(SceneManagerTest, ReparentingKeepsTheWorldPlaceUnlessAskedNotTo) {
     EXPECT_NEAR(object.transform.LocalRotation().z, -90, 1e-5);
     object.SetParent(nullptr, false);
     EXPECT_NEAR(object.transform.Position().x, 1, 1e-5);
+}
+
+// World values are kept between reads: every change above an object must reach it, and
+// a kept value must be exactly what working it out afresh gives.
+TEST_F(SceneManagerTest, KeptWorldPlacesFollowEveryChangeAbove) {
+    SceneObject& root = SceneObject::Create("Root");
+    SceneObject& middle = SceneObject::Create("Middle", &root);
+    SceneObject& leaf = SceneObject::Create("Leaf", &middle);
+    middle.transform.SetLocalPosition({1, 0});
+    leaf.transform.SetLocalPosition({1, 0});
+    SceneObject& other = SceneObject::Create("Other");
+    other.transform.SetLocalPosition({0, 5});
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        engine::Vec2 leafAt;
+    };
+    const Step steps[] = {
+        {"read before any change", [] {}, {2, 0}},
+        {"root moved",
+         [&] {
+             root.transform.SetPosition({3, 0});
+         },
+         {5, 0}},
+        {"root turned", [&] { root.transform.SetRotation(engine::Quat::Euler(90)); }, {3, 2}},
+        {"root scaled",
+         [&] {
+             root.transform.SetLocalScale({2, 2, 1});
+         },
+         {3, 4}},
+        {"middle moved",
+         [&] {
+             middle.transform.SetLocalPosition({0, 0});
+         },
+         {3, 2}},
+        {"middle put under another", [&] { middle.SetParent(&other, false); }, {1, 5}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        engine::Vec3 at = leaf.transform.Position();
+        EXPECT_NEAR(at.x, step.leafAt.x, 1e-5);
+        EXPECT_NEAR(at.y, step.leafAt.y, 1e-5);
+        engine::Vec3 fresh = middle.transform.TransformPoint(leaf.transform.LocalPosition());
+        EXPECT_EQ(at.x, fresh.x);
+        EXPECT_EQ(at.y, fresh.y);
+    }
 }
 
 }  // namespace
