@@ -18,8 +18,11 @@ struct Registry {
     int nextInstanceId = 1;
 };
 
+// Built before any code runs, so reading it needs no first-use check: every handle's
+// read goes through here.
+constinit Registry registry;
+
 Registry& TheRegistry() {
-    static Registry registry;
     return registry;
 }
 
