@@ -7,18 +7,13 @@
 namespace game {
 
 void PathConnectorSnapVibration::Start() {
-    pathConnector = Object().GetComponent<PathConnector>();
-    if (pathConnector) return;
-    GameDebug::ShowComponentNotFoundError<PathConnector>(this);
-    SetEnabled(false);
-}
-
-void PathConnectorSnapVibration::FixedUpdate() {
-    PathConnector* connector = pathConnector.Get();
-    Path* snapped = connector ? connector->SnappedPath() : nullptr;
-    if (!snapped || snapped == lastSnappedPath.Get()) return;
-    lastSnappedPath = snapped;
-    VibrationManager::Vibrate(Type);
+    auto* connector = Object().GetComponent<PathConnector>();
+    if (!connector) {
+        GameDebug::ShowComponentNotFoundError<PathConnector>(this);
+        return;
+    }
+    connector->OnSnappedOntoTrack.Subscribe(*this,
+                                            [this](Path*) { VibrationManager::Vibrate(Type); });
 }
 
 }  // namespace game

@@ -60,6 +60,10 @@ void PathConnector::SnapOnNearestPath() {
     snappedPath = searcher->SnappedPath();
     snappedPathHitPoint = {searcher->HitPoint().x, searcher->HitPoint().y, 0};
     if (snappedPath) CheckIfPathBlocked();
+    if (Path* path = snappedPath.Get(); path && path != announcedPath.Get()) {
+        announcedPath = path;
+        OnSnappedOntoTrack.Raise(path);
+    }
 }
 
 // The vehicle itself stands at the start of the cast and never blocks its own route.

@@ -51,7 +51,12 @@ public:
 
     engine::Event<PathConnector*> OnPathConnected;
     engine::Event<> OnDelete;
+    // The route being drawn snapped onto a track; snapping off and back onto the same
+    // track is no news.
+    engine::Event<Path*> OnSnappedOntoTrack;
 
+    // A connector handed out again starts with no track behind it.
+    void OnEnable() override { announcedPath.Reset(); }
     void FixedUpdate() override;
     void Update() override;
     void OnDestroy() override;
@@ -66,6 +71,7 @@ private:
     GameColorType* targetVehicleColor = nullptr;
     VehiclePathQueue* targetPathQueue = nullptr;
     engine::ObjectRef<Path> snappedPath;
+    engine::ObjectRef<Path> announcedPath;
     engine::Vec3 snappedPathHitPoint;
     bool snappedPathBlocked = false;
     bool pathConnectedSuccessfully = false;

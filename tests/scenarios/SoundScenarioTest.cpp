@@ -14,7 +14,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/audio/PathConnectorSnapSound.h"
 #include "game/audio/SettingsSave.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/SoundRegistry.h"
@@ -341,9 +340,8 @@ TEST_F(SoundScenarioTest, ASnapSoundsOncePerTrackAndAConnectorTakenAgainForgetsI
     EXPECT_EQ(OneShots("route_snap"), 1);
     Frames(15);
     EXPECT_EQ(OneShots("route_snap"), 1) << "held on the same track: no second snap";
-    auto* snap = connector->Object().GetComponent<game::PathConnectorSnapSound>();
-    snap->SetEnabled(false);  // what a pool does to a connector it hands out again
-    snap->SetEnabled(true);
+    connector->Object().SetActive(false);  // what a pool does to a connector it hands out again
+    connector->Object().SetActive(true);
     Frames(2);
     EXPECT_EQ(OneShots("route_snap"), 2) << "taken again, it snaps afresh";
 }
