@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,5 +121,45 @@ void BM_SimSpeed(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SimSpeed)->Name("sim_speed")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same figure for every level, each played by its stored solution until it is won:
+// the slowest and the middle one, so the busiest level is not the whole story.
+void BM_SimSpeedEveryLevel(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<double> speeds;
+        for (int level = 1; level <= 30; ++level) {
+            engine::Engine engine;
+            engine::Random::Seed(1);
+            game::GameLayers::ConfigurePhysics();
+            game::SceneTable::RegisterAll();
+            std::string error;
+            char name[32];
+            std::snprintf(name, sizeof name, "/solutions/level%02d.jsonl", level);
+            std::optional<engine::InputScript> script =
+                engine::InputScript::Load(std::string(TRAMVALE_TESTS) + name, error);
+            if (!script) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+            engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(level - 1));
+            engine::Engine::OnReadInput().Subscribe(
+                [&] { script->PushDue(engine::Time::GameTime()); });
+            engine.Frame(engine::HeadlessHost::kFrameSeconds);
+            double begunAt = engine::Time::GameTime();
+            Clock::time_point begun = Clock::now();
+            while (LevelStillOn() == 1 && engine::Time::GameTime() < 200)
+                engine.Frame(engine::HeadlessHost::kFrameSeconds);
+            double wall = std::chrono::duration<double>(Clock::now() - begun).count();
+            speeds.push_back((engine::Time::GameTime() - begunAt) / wall);
+        }
+        std::sort(speeds.begin(), speeds.end());
+        state.counters["sim_speed_x_slowest_level"] = speeds.front();
+        state.counters["sim_speed_x_median_level"] = (speeds[14] + speeds[15]) / 2;
+    }
+}
+BENCHMARK(BM_SimSpeedEveryLevel)
+    ->Name("sim_speed_every_level")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
