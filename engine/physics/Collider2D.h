@@ -3,6 +3,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/physics/BodySync.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
 
 class b2Body;
 class b2Fixture;
@@ -19,6 +20,9 @@ class Collider2D : public Component {
 public:
     bool isTrigger = false;
     Vec2 offset;
+    // Colliders of one group never meet (the parts of one machine): no contact is made
+    // for them. Asked when a pair comes near, so a change holds for pairs met afterwards.
+    ObjectRef<EngineObject> group;
 
     void SetTrigger(bool trigger);
     b2Fixture* Fixture() const { return fixture; }

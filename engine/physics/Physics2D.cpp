@@ -49,8 +49,10 @@ LayerMatrix& Matrix() {
 class LayerFilter : public b2ContactFilter {
 public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        return Physics2D::LayersCollide(ColliderOf(a)->Object().Layer(),
-                                        ColliderOf(b)->Object().Layer());
+        const Collider2D& ca = *ColliderOf(a);
+        const Collider2D& cb = *ColliderOf(b);
+        if (ca.group == cb.group && ca.group != ObjectRef<EngineObject>()) return false;
+        return Physics2D::LayersCollide(ca.Object().Layer(), cb.Object().Layer());
     }
 };
 

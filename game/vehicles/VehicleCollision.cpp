@@ -17,6 +17,8 @@ void VehicleCollision::Awake() {
     vehicle = FindVehicle();
     movement = Object().GetComponent<VehicleMovement>();
     if (!collider) collider = Object().GetComponent<engine::Collider2D>();
+    // Parts of one vehicle never crash into each other (below), so they need no contact.
+    if (collider && vehicle) collider->group = vehicle;
 }
 
 Vehicle* VehicleCollision::FindVehicle() const {

@@ -77,6 +77,33 @@ TEST_F(PhysicsTest, TheLayerMatrixSilencesPairs) {
     EXPECT_TRUE(engine::Physics2D::LayersCollide(8, 8));
 }
 
+// Only a group both colliders share silences a pair; no group is no group.
+TEST_F(PhysicsTest, ColliderGroupsSilencePairsWithin) {
+    SceneObject& one = SceneObject::Create("one");
+    SceneObject& two = SceneObject::Create("two");
+    struct Case {
+        SceneObject* groupA;
+        SceneObject* groupB;
+        bool meet;
+    };
+    for (const Case& c : {Case{nullptr, nullptr, true}, Case{&one, &one, false},
+                          Case{&one, &two, true}, Case{&one, nullptr, true}}) {
+        contacts.clear();
+        engine::Rigidbody2D& a = Mover("A", {-1, 0});
+        engine::Rigidbody2D& b = Mover("B", {1, 0});
+        a.Object().GetComponent<engine::BoxCollider2D>()->group = c.groupA;
+        b.Object().GetComponent<engine::BoxCollider2D>()->group = c.groupB;
+        Frame();
+        a.SetVelocity({4, 0});
+        Seconds(1.0);
+        EXPECT_EQ(!contacts.empty(), c.meet) << (c.groupA ? c.groupA->Name() : "none") << " and "
+                                             << (c.groupB ? c.groupB->Name() : "none");
+        SceneObject::Destroy(a.Object());
+        SceneObject::Destroy(b.Object());
+        Frame();
+    }
+}
+
 TEST_F(PhysicsTest, MovingAnObjectByHandMovesItsBody) {
     engine::Rigidbody2D& a = Mover("A", {0, 0});
     Frame();
