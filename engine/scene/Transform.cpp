@@ -24,6 +24,7 @@ const Transform::WorldValues& Transform::World() const {
     }
     world.cos = std::cos(world.rotation.Radians());
     world.sin = std::sin(world.rotation.Radians());
+    world.inverseKnown = false;
     worldKnown = true;
     return world;
 }
@@ -64,9 +65,15 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
     return w.position + Quat::RotateBy(w.cos, w.sin, Vec3::Scale(w.scale, local));
 }
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Vec3 unrotated = Rotation().Inverse().Rotate(world - Position());
-    Vec3 s = LossyScale();
+Vec3 Transform::InverseTransformPoint(Vec3 point) const {
+    World();
+    if (!world.inverseKnown) {
+        world.inverseCos = std::cos(world.rotation.Inverse().Radians());
+        world.inverseSin = std::sin(world.rotation.Inverse().Radians());
+        world.inverseKnown = true;
+    }
+    Vec3 unrotated = Quat::RotateBy(world.inverseCos, world.inverseSin, point - world.position);
+    Vec3 s = world.scale;
     auto safe = [](float v) { return v == 0 ? 1.0f : v; };
     return {unrotated.x / safe(s.x), unrotated.y / safe(s.y), unrotated.z / safe(s.z)};
 }

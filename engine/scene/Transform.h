@@ -28,7 +28,7 @@ public:
     Vec3 LossyScale() const { return World().scale; }
 
     Vec3 TransformPoint(Vec3 local) const;
-    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 InverseTransformPoint(Vec3 point) const;
     // The object's local +x and +y axes in the world.
     Vec3 Right() const { return Quat::RotateBy(World().cos, World().sin, {1, 0, 0}); }
     Vec3 Up() const { return Quat::RotateBy(World().cos, World().sin, {0, 1, 0}); }
@@ -45,6 +45,10 @@ private:
         Vec3 scale;
         float cos = 1;
         float sin = 0;
+        // Of the opposite turn, worked out on the first way back into local space.
+        bool inverseKnown = false;
+        float inverseCos = 1;
+        float inverseSin = 0;
     };
     const WorldValues& World() const;
     const Transform* ParentTransform() const;

@@ -172,6 +172,9 @@ TEST_F(SceneManagerTest, KeptWorldPlacesFollowEveryChangeAbove) {
         engine::Vec3 fresh = middle.transform.TransformPoint(leaf.transform.LocalPosition());
         EXPECT_EQ(at.x, fresh.x);
         EXPECT_EQ(at.y, fresh.y);
+        engine::Vec3 back = middle.transform.InverseTransformPoint(at);
+        EXPECT_NEAR(back.x, leaf.transform.LocalPosition().x, 1e-5) << "and back into local space";
+        EXPECT_NEAR(back.y, leaf.transform.LocalPosition().y, 1e-5);
     }
 }
 
