@@ -288,11 +288,10 @@ struct FixtureProxies : b2Fixture {
 constexpr int kListedProxyBudget = 256;
 
 // Whether the broad phase would report the fixture for `box`: one of its tree boxes
-// meets it. Adds the boxes looked at to `looked`.
-bool InTree(const b2Fixture& f, const b2BroadPhase& broadPhase, const b2AABB& box, int& looked) {
+// meets it.
+bool InTree(const b2Fixture& f, const b2BroadPhase& broadPhase, const b2AABB& box) {
     const b2FixtureProxy* proxies = f.*FixtureProxies::kList;
     int count = f.*FixtureProxies::kCount;
-    looked += count;
     for (int i = 0; i < count; ++i)
         if (b2TestOverlap(broadPhase.GetFatAABB(proxies[i].proxyId), box)) return true;
     return false;
@@ -317,22 +316,30 @@ int ListedOverlaps(const CircleProbe& probe, uint32_t mask,
     const Scene& scene = SceneManager::ActiveScene();
     World& w = WorldFor(scene);
     const b2BroadPhase& broadPhase = w.world.GetContactManager().m_broadPhase;
-    int count = 0, skipped = 0, looked = 0;
     const auto& byLayer = CollidersByLayer(w, scene);
-    for (int layer = 0; layer < static_cast<int>(byLayer.size()); ++layer) {
-        if (!((mask >> layer) & 1u)) continue;
-        for (Collider2D* c : byLayer[layer]) {
+    // The wanted layers' colliders, one after the other.
+    std::array<const std::vector<Collider2D*>*, 32> lists{};
+    int listCount = 0;
+    for (int layer = 0; layer < static_cast<int>(byLayer.size()); ++layer)
+        if ((mask >> layer) & 1u) lists[listCount++] = &byLayer[layer];
+    int boxes = 0;
+    for (int i = 0; i < listCount; ++i)
+        for (Collider2D* c : *lists[i])
+            if (c->Fixture() &&
+                (boxes += c->Fixture()->*FixtureProxies::kCount) > kListedProxyBudget)
+                return -1;
+    int count = 0, skipped = 0;
+    for (int i = 0; i < listCount; ++i) {
+        for (Collider2D* c : *lists[i]) {
             const b2Fixture* f = c->Fixture();
-            if (!f || !InTree(*f, broadPhase, probe.box, looked)) continue;
+            if (!f || !InTree(*f, broadPhase, probe.box)) continue;
             if (skip && (*skip)(*c)) {
                 ++skipped;
             } else if (probe.Touches(*f)) {
                 if (count == static_cast<int>(out.size())) return -1;
                 out[count++] = c;
             }
-            if (looked > kListedProxyBudget) return -1;
         }
-        if (looked > kListedProxyBudget) return -1;
     }
     return count + skipped <= static_cast<int>(out.size()) ? count : -1;
 }
@@ -343,9 +350,24 @@ int Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
                              std::span<Collider2D*> results) {
     if (results.empty()) return 0;
     CircleProbe probe(center, radius);
-    // Order is the tree's; with one hit or none there is none to keep.
+    // Order is the tree's: where the lists know every hit, the tree only sorts them, in
+    // the order it first reports each.
     int listed = ListedOverlaps(probe, layerMask, nullptr, results);
     if (listed == 0 || listed == 1) return listed;
+    if (listed > 1) {
+        struct Order : b2QueryCallback {
+            std::span<Collider2D*> hits;
+            int placed = 0;
+            bool ReportFixture(b2Fixture* f) override {
+                auto at = std::find(hits.begin() + placed, hits.end(), ColliderOf(f));
+                if (at != hits.end()) std::swap(*at, hits[placed++]);
+                return placed < static_cast<int>(hits.size());
+            }
+        } order;
+        order.hits = results.first(static_cast<size_t>(listed));
+        WorldOf(SceneManager::ActiveScene()).QueryAABB(&order, probe.box);
+        return listed;
+    }
     struct Query : b2QueryCallback {
         const CircleProbe* probe;
         // A fixture is reported once per edge box: those already found apart are skipped.

@@ -138,8 +138,8 @@ TEST_F(PhysicsTest, CircleQueriesFollowLayerChangesAndDepartures) {
     std::array<engine::Collider2D*, 4> hits{};
     auto found = [&](int layer) {
         int count = engine::Physics2D::OverlapCircle({0.2f, 0}, 0.1f, 1u << layer, hits);
-        std::vector<std::string> names;
-        for (int i = 0; i < count; ++i) names.push_back(hits[i]->Object().Name());
+        std::vector<std::string> names(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) names[i] = hits[i]->Object().Name();
         std::sort(names.begin(), names.end());
         return names;
     };
@@ -157,14 +157,22 @@ TEST_F(PhysicsTest, CircleQueriesFollowLayerChangesAndDepartures) {
 }
 
 // Against OverlapCircle filtered afterwards, over a long chain, boxes on it and buffers
-// too small for what is there.
-TEST_F(PhysicsTest, CircleQueryInAnyOrderFindsWhatTheOrderedOneFinds) {
+// too small for what is there; and the order of the boxes found, against a query whose
+// layers hold too much for anything but the broad-phase tree.
+TEST_F(PhysicsTest, CircleQueriesAgreeWithTheBroadPhaseTree) {
     SceneObject& track = SceneObject::Create("Track");
     track.SetLayer(9);
-    std::vector<Vec2> wave;
-    for (int i = 0; i < 200; ++i)
-        wave.push_back({i * 0.05f - 10, std::sin(static_cast<float>(i) * 0.1f)});
+    std::vector<Vec2> wave(200);
+    for (size_t i = 0; i < wave.size(); ++i) {
+        auto f = static_cast<float>(i);
+        wave[i] = {f * 0.05f - 10, std::sin(f * 0.1f)};
+    }
     track.AddComponent<engine::EdgeCollider2D>().SetPoints(wave.data(), wave.size());
+    SceneObject& farTrack = SceneObject::Create("FarTrack");
+    farTrack.SetLayer(10);
+    std::vector<Vec2> line(300);
+    for (size_t i = 0; i < line.size(); ++i) line[i] = {static_cast<float>(i) * 0.1f - 15, 50};
+    farTrack.AddComponent<engine::EdgeCollider2D>().SetPoints(line.data(), line.size());
     std::vector<SceneObject*> boxes;
     for (int i = 0; i < 12; ++i) {
         float x = static_cast<float>(i) * 0.6f - 4;
@@ -190,6 +198,14 @@ TEST_F(PhysicsTest, CircleQueryInAnyOrderFindsWhatTheOrderedOneFinds) {
             std::sort(any.begin(), any.end());
             EXPECT_EQ(any, ordered) << "mask " << k.mask << " room " << k.room << " at " << x;
         }
+    }
+    for (float x = -6; x < 4; x += 0.37f) {
+        std::array<engine::Collider2D*, 8> listed{}, tree{};
+        int n = engine::Physics2D::OverlapCircle({x, 0.3f}, 1, 1u << 8, listed);
+        int m = engine::Physics2D::OverlapCircle({x, 0.3f}, 1, (1u << 8) | (1u << 10), tree);
+        EXPECT_EQ(std::vector(listed.begin(), listed.begin() + n),
+                  std::vector(tree.begin(), tree.begin() + m))
+            << "at " << x;
     }
 }
 
