@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
@@ -89,6 +91,11 @@ struct World {
     TriggerListener listener;
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
+    // The colliders again, by layer: sorted anew when colliders come or go or an object
+    // of the scene changes layer.
+    std::array<std::vector<Collider2D*>, 32> byLayer;
+    bool byLayerStale = true;
+    unsigned layerChangesSeen = 0;
     World() {
         world.SetContactFilter(&filter);
         world.SetContactListener(&listener);
@@ -216,12 +223,15 @@ void Physics2D::Unregister(Rigidbody2D& body) {
 }
 
 void Physics2D::Register(Collider2D& collider) {
-    WorldFor(collider.Object().GetScene()).colliders.push_back(&collider);
+    World& w = WorldFor(collider.Object().GetScene());
+    w.colliders.push_back(&collider);
+    w.byLayerStale = true;
 }
 
 void Physics2D::Unregister(Collider2D& collider) {
-    const Scene& scene = collider.Object().GetScene();
-    std::erase(WorldFor(scene).colliders, &collider);
+    World& w = WorldFor(collider.Object().GetScene());
+    std::erase(w.colliders, &collider);
+    w.byLayerStale = true;
 }
 
 void Physics2D::Step(float seconds) {
@@ -236,14 +246,132 @@ void Physics2D::Step(float seconds) {
     for (auto& [scene, w] : Worlds()) DispatchTriggers(w->listener);
 }
 
+namespace {
+
+// A circle as OverlapCircle asks about it.
+struct CircleProbe {
+    b2CircleShape circle;
+    b2Transform at;
+    b2AABB box;  // what the broad phase is asked for
+    // A long chain has hundreds of edges: the exact test only for those whose box
+    // meets the circle's, widened well past Box2D's touching tolerance.
+    b2AABB near;
+
+    CircleProbe(Vec2 center, float radius) {
+        circle.m_radius = radius;
+        at.Set({center.x, center.y}, 0);
+        box = {{center.x - radius, center.y - radius}, {center.x + radius, center.y + radius}};
+        constexpr float kNearMargin = 0.01f;
+        near = {box.lowerBound - b2Vec2(kNearMargin, kNearMargin),
+                box.upperBound + b2Vec2(kNearMargin, kNearMargin)};
+    }
+
+    bool Touches(const b2Fixture& f) const {
+        const b2Shape* shape = f.GetShape();
+        const b2Transform& xf = f.GetBody()->GetTransform();
+        for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+            b2AABB childBox;
+            shape->ComputeAABB(&childBox, xf, child);
+            if (b2TestOverlap(childBox, near) && b2TestOverlap(&circle, 0, shape, child, at, xf))
+                return true;
+        }
+        return false;
+    }
+};
+
+// Box2D keeps a fixture's broad-phase proxies protected; member pointers named through
+// a subclass read them.
+struct FixtureProxies : b2Fixture {
+    static constexpr b2FixtureProxy* b2Fixture::*kList = &FixtureProxies::m_proxies;
+    static constexpr int32 b2Fixture::*kCount = &FixtureProxies::m_proxyCount;
+};
+
+// Past this many broad-phase boxes on the wanted layers, the tree is the quicker way.
+constexpr int kListedProxyBudget = 256;
+
+// Whether the broad phase would report the fixture for `box`: one of its tree boxes
+// meets it.
+bool InTree(const b2Fixture& f, const b2BroadPhase& broadPhase, const b2AABB& box) {
+    const b2FixtureProxy* proxies = f.*FixtureProxies::kList;
+    int count = f.*FixtureProxies::kCount;
+    for (int i = 0; i < count; ++i)
+        if (b2TestOverlap(broadPhase.GetFatAABB(proxies[i].proxyId), box)) return true;
+    return false;
+}
+
+const std::array<std::vector<Collider2D*>, 32>& CollidersByLayer(World& w, const Scene& scene) {
+    if (w.byLayerStale || w.layerChangesSeen != scene.LayerChanges()) {
+        for (auto& list : w.byLayer) list.clear();
+        for (Collider2D* c : w.colliders) w.byLayer[c->Object().Layer()].push_back(c);
+        w.byLayerStale = false;
+        w.layerChangesSeen = scene.LayerChanges();
+    }
+    return w.byLayer;
+}
+
+// What the tree query finds, in the order of the world's lists, leaving out what `skip`
+// accepts before the exact test: the hits written, or -1 when the lists cannot answer as
+// the tree would (too many boxes to look at, or more hits and skipped candidates than
+// `out` holds, where the tree's order would pick which ones fit).
+int ListedOverlaps(const CircleProbe& probe, uint32_t mask,
+                   const std::function<bool(const Collider2D&)>* skip, std::span<Collider2D*> out) {
+    const Scene& scene = SceneManager::ActiveScene();
+    World& w = WorldFor(scene);
+    const b2BroadPhase& broadPhase = w.world.GetContactManager().m_broadPhase;
+    const auto& byLayer = CollidersByLayer(w, scene);
+    // The wanted layers' colliders, one after the other.
+    std::array<const std::vector<Collider2D*>*, 32> lists{};
+    int listCount = 0;
+    for (int layer = 0; layer < static_cast<int>(byLayer.size()); ++layer)
+        if ((mask >> layer) & 1u) lists[listCount++] = &byLayer[layer];
+    int boxes = 0;
+    for (int i = 0; i < listCount; ++i)
+        for (Collider2D* c : *lists[i])
+            if (c->Fixture() &&
+                (boxes += c->Fixture()->*FixtureProxies::kCount) > kListedProxyBudget)
+                return -1;
+    int count = 0, skipped = 0;
+    for (int i = 0; i < listCount; ++i) {
+        for (Collider2D* c : *lists[i]) {
+            const b2Fixture* f = c->Fixture();
+            if (!f || !InTree(*f, broadPhase, probe.box)) continue;
+            if (skip && (*skip)(*c)) {
+                ++skipped;
+            } else if (probe.Touches(*f)) {
+                if (count == static_cast<int>(out.size())) return -1;
+                out[count++] = c;
+            }
+        }
+    }
+    return count + skipped <= static_cast<int>(out.size()) ? count : -1;
+}
+
+}  // namespace
+
 int Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
                              std::span<Collider2D*> results) {
+    if (results.empty()) return 0;
+    CircleProbe probe(center, radius);
+    // Order is the tree's: where the lists know every hit, the tree only sorts them, in
+    // the order it first reports each.
+    int listed = ListedOverlaps(probe, layerMask, nullptr, results);
+    if (listed == 0 || listed == 1) return listed;
+    if (listed > 1) {
+        struct Order : b2QueryCallback {
+            std::span<Collider2D*> hits;
+            int placed = 0;
+            bool ReportFixture(b2Fixture* f) override {
+                auto at = std::find(hits.begin() + placed, hits.end(), ColliderOf(f));
+                if (at != hits.end()) std::swap(*at, hits[placed++]);
+                return placed < static_cast<int>(hits.size());
+            }
+        } order;
+        order.hits = results.first(static_cast<size_t>(listed));
+        WorldOf(SceneManager::ActiveScene()).QueryAABB(&order, probe.box);
+        return listed;
+    }
     struct Query : b2QueryCallback {
-        b2CircleShape circle;
-        b2Transform at;
-        // A long chain has hundreds of edges: the exact test only for those whose box
-        // meets the circle's, widened well past Box2D's touching tolerance.
-        b2AABB near;
+        const CircleProbe* probe;
         // A fixture is reported once per edge box: those already found apart are skipped.
         std::array<const b2Fixture*, 8> missed{};
         int missedCount = 0;
@@ -257,32 +385,31 @@ int Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
                 std::find(missed.begin(), missed.begin() + missedCount, f) !=
                     missed.begin() + missedCount)
                 return true;
-            const b2Shape* shape = f->GetShape();
-            const b2Transform& xf = f->GetBody()->GetTransform();
-            for (int32 child = 0; child < shape->GetChildCount(); ++child) {
-                b2AABB childBox;
-                shape->ComputeAABB(&childBox, xf, child);
-                if (!b2TestOverlap(childBox, near)) continue;
-                if (b2TestOverlap(&circle, 0, shape, child, at, xf)) {
-                    out[count++] = c;
-                    return count < static_cast<int>(out.size());
-                }
+            if (probe->Touches(*f)) {
+                out[count++] = c;
+                return count < static_cast<int>(out.size());
             }
             if (missedCount < static_cast<int>(missed.size())) missed[missedCount++] = f;
             return true;
         }
     } query;
-    query.circle.m_radius = radius;
-    query.at.Set({center.x, center.y}, 0);
+    query.probe = &probe;
     query.mask = layerMask;
     query.out = results;
-    if (results.empty()) return 0;
-    b2AABB box{{center.x - radius, center.y - radius}, {center.x + radius, center.y + radius}};
-    constexpr float kNearMargin = 0.01f;
-    query.near = {box.lowerBound - b2Vec2(kNearMargin, kNearMargin),
-                  box.upperBound + b2Vec2(kNearMargin, kNearMargin)};
-    WorldOf(SceneManager::ActiveScene()).QueryAABB(&query, box);
+    WorldOf(SceneManager::ActiveScene()).QueryAABB(&query, probe.box);
     return query.count;
+}
+
+int Physics2D::OverlapCircleAnyOrder(Vec2 center, float radius, uint32_t layerMask,
+                                     const std::function<bool(const Collider2D&)>& skip,
+                                     std::span<Collider2D*> results) {
+    if (results.empty()) return 0;
+    int listed = ListedOverlaps(CircleProbe(center, radius), layerMask, &skip, results);
+    if (listed >= 0) return listed;
+    int count = OverlapCircle(center, radius, layerMask, results);
+    return static_cast<int>(std::remove_if(results.begin(), results.begin() + count,
+                                           [&](Collider2D* c) { return skip(*c); }) -
+                            results.begin());
 }
 
 int Physics2D::RayCastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,

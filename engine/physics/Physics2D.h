@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "engine/math/Vec2.h"
@@ -36,6 +37,11 @@ public:
     // The colliders overlapping the circle; returns how many were written.
     static int OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
                              std::span<Collider2D*> results);
+    // The colliders OverlapCircle finds, less those `skip` accepts, in no set order.
+    // `skip` is asked before the exact test, so a caller's own parts cost little.
+    static int OverlapCircleAnyOrder(Vec2 center, float radius, uint32_t layerMask,
+                                     const std::function<bool(const Collider2D&)>& skip,
+                                     std::span<Collider2D*> results);
     // Every collider along the ray, nearest first, each once.
     static int RayCastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
                           std::span<RaycastHit2D> results);

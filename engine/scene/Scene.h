@@ -26,6 +26,8 @@ public:
     SceneObject* FindRoot(const std::string& objectName) const;
     // Destroys every object with its hooks; objects that hooks create die too.
     void DestroyAll();
+    // How many times one of its objects has changed layer: lists kept by layer refresh on it.
+    unsigned LayerChanges() const { return layerChanges; }
 
 private:
     friend class SceneObject;
@@ -37,6 +39,7 @@ private:
     std::string name;
     int buildIndex;
     std::vector<std::unique_ptr<SceneObject>> roots;
+    unsigned layerChanges = 0;
 };
 
 }  // namespace engine

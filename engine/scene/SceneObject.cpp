@@ -36,7 +36,9 @@ void SceneObject::SetLayer(int value) {
         Log::Warning("Layer " + std::to_string(value) + " of '" + name + "' is outside 0..31");
         return;
     }
+    if (value == layer) return;
     layer = value;
+    ++scene->layerChanges;
 }
 
 bool SceneObject::ActiveInHierarchy() const {

@@ -17,13 +17,12 @@ void VehicleDetection::Start() {
 
 // Its own parts are no find: the movement's object, and the root's direct children.
 bool VehicleDetection::Probe(engine::Vec2 at) {
-    int count = engine::Physics2D::OverlapCircle(at, searchRadius, vehicleMask, collisionArray);
-    for (int i = 0; i < count; ++i) {
-        engine::SceneObject& hit = collisionArray[i]->Object();
-        if (&hit == &movement->Object() || hit.Parent() == &Object() || &hit == &Object()) continue;
-        return true;
-    }
-    return false;
+    auto own = [this](const engine::Collider2D& c) {
+        const engine::SceneObject& hit = c.Object();
+        return &hit == &movement->Object() || hit.Parent() == &Object() || &hit == &Object();
+    };
+    return engine::Physics2D::OverlapCircleAnyOrder(at, searchRadius, vehicleMask, own,
+                                                    collisionArray) > 0;
 }
 
 void VehicleDetection::FixedUpdate() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,93 @@ TEST_F(PhysicsTest, QueriesReportEachColliderOnceNearestFirst) {
     Vec2 closest = engine::Physics2D::ClosestPoint(edge, {1, 4});
     EXPECT_NEAR(closest.x, 1, 1e-4);
     EXPECT_NEAR(closest.y, 3, 1e-4);
+}
+
+// The circle query looks some layers up in lists of its own: they must follow objects
+// that change layer or go away, and answer as the broad phase does.
+TEST_F(PhysicsTest, CircleQueriesFollowLayerChangesAndDepartures) {
+    auto ball = [](const char* name, Vec2 at, int layer) -> SceneObject& {
+        SceneObject& o = SceneObject::Create(name);
+        o.SetLayer(layer);
+        o.transform.SetPosition(at);
+        o.AddComponent<engine::CircleCollider2D>().radius = 0.5f;
+        return o;
+    };
+    SceneObject& a = ball("A", {0, 0}, 8);
+    SceneObject& b = ball("B", {0.5f, 0}, 9);
+    Frame();
+    std::array<engine::Collider2D*, 4> hits{};
+    auto found = [&](int layer) {
+        int count = engine::Physics2D::OverlapCircle({0.2f, 0}, 0.1f, 1u << layer, hits);
+        std::vector<std::string> names(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) names[i] = hits[i]->Object().Name();
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(found(8), Names{"A"});
+    EXPECT_EQ(found(9), Names{"B"});
+    a.SetLayer(9);
+    EXPECT_EQ(found(8), Names{});
+    EXPECT_EQ(found(9), (Names{"A", "B"}));
+    SceneObject::Destroy(b);
+    Frame();
+    EXPECT_EQ(found(9), Names{"A"});
+    auto skipA = [&](const engine::Collider2D& c) { return &c.Object() == &a; };
+    EXPECT_EQ(engine::Physics2D::OverlapCircleAnyOrder({0.2f, 0}, 0.1f, 1u << 9, skipA, hits), 0);
+}
+
+// Against OverlapCircle filtered afterwards, over a long chain, boxes on it and buffers
+// too small for what is there; and the order of the boxes found, against a query whose
+// layers hold too much for anything but the broad-phase tree.
+TEST_F(PhysicsTest, CircleQueriesAgreeWithTheBroadPhaseTree) {
+    SceneObject& track = SceneObject::Create("Track");
+    track.SetLayer(9);
+    std::vector<Vec2> wave(200);
+    for (size_t i = 0; i < wave.size(); ++i) {
+        auto f = static_cast<float>(i);
+        wave[i] = {f * 0.05f - 10, std::sin(f * 0.1f)};
+    }
+    track.AddComponent<engine::EdgeCollider2D>().SetPoints(wave.data(), wave.size());
+    SceneObject& farTrack = SceneObject::Create("FarTrack");
+    farTrack.SetLayer(10);
+    std::vector<Vec2> line(300);
+    for (size_t i = 0; i < line.size(); ++i) line[i] = {static_cast<float>(i) * 0.1f - 15, 50};
+    farTrack.AddComponent<engine::EdgeCollider2D>().SetPoints(line.data(), line.size());
+    std::vector<SceneObject*> boxes;
+    for (int i = 0; i < 12; ++i) {
+        float x = static_cast<float>(i) * 0.6f - 4;
+        boxes.push_back(&Mover("Box", {x, std::sin(x * 2)}, i % 2 ? 8 : 9).Object());
+    }
+    Frame();
+    auto skip = [&](const engine::Collider2D& c) { return &c.Object() == boxes[4]; };
+    struct Case {
+        uint32_t mask;
+        size_t room;
+    };
+    for (Case k : {Case{1u << 8, 8}, Case{1u << 9, 8}, Case{(1u << 8) | (1u << 9), 8},
+                   Case{(1u << 8) | (1u << 9), 2}}) {
+        for (float x = -6; x < 4; x += 0.37f) {
+            Vec2 at{x, 0.3f};
+            std::vector<engine::Collider2D*> ordered(k.room), any(k.room);
+            int n = engine::Physics2D::OverlapCircle(at, 1, k.mask, ordered);
+            ordered.resize(static_cast<size_t>(n));
+            std::erase_if(ordered, [&](engine::Collider2D* c) { return skip(*c); });
+            any.resize(static_cast<size_t>(
+                engine::Physics2D::OverlapCircleAnyOrder(at, 1, k.mask, skip, any)));
+            std::sort(ordered.begin(), ordered.end());
+            std::sort(any.begin(), any.end());
+            EXPECT_EQ(any, ordered) << "mask " << k.mask << " room " << k.room << " at " << x;
+        }
+    }
+    for (float x = -6; x < 4; x += 0.37f) {
+        std::array<engine::Collider2D*, 8> listed{}, tree{};
+        int n = engine::Physics2D::OverlapCircle({x, 0.3f}, 1, 1u << 8, listed);
+        int m = engine::Physics2D::OverlapCircle({x, 0.3f}, 1, (1u << 8) | (1u << 10), tree);
+        EXPECT_EQ(std::vector(listed.begin(), listed.begin() + n),
+                  std::vector(tree.begin(), tree.begin() + m))
+            << "at " << x;
+    }
 }
 
 }  // namespace
