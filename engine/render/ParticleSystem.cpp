@@ -13,6 +13,7 @@ namespace engine {
 
 void ParticleSystem::Awake() {
     particles.assign(static_cast<size_t>(std::max(0, maxParticles)), {});
+    alive = 0;
 }
 
 Vec2 ParticleSystem::SpawnOffset() const {
@@ -43,6 +44,7 @@ void ParticleSystem::Emit(int count) {
             Vec2{std::cos(angle), std::sin(angle)} * speed * LookRandom::Between(0.5f, 1.0f);
         Vec2 drift = velocity * LookRandom::Between(velocityScaleMin, velocityScaleMax);
         p = {origin + SpawnOffset(), outward + drift, 0, true};
+        ++alive;
         --count;
     }
 }
@@ -50,12 +52,6 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Prewarm() {
     constexpr float kStep = 0.1f;
     for (float t = 0; t < lifetime; t += kStep) Step(kStep);
-}
-
-int ParticleSystem::AliveCount() const {
-    int alive = 0;
-    for (const Particle& p : particles) alive += p.alive;
-    return alive;
 }
 
 void ParticleSystem::Update() {
@@ -71,11 +67,15 @@ void ParticleSystem::Step(float dt) {
             pending -= static_cast<float>(whole);
         }
     }
+    if (alive == 0) return;
     for (Particle& p : particles) {
         if (!p.alive) continue;
         p.age += dt;
         p.position += p.velocity * dt;
-        if (p.age >= lifetime) p.alive = false;
+        if (p.age >= lifetime) {
+            p.alive = false;
+            --alive;
+        }
     }
 }
 

@@ -47,7 +47,7 @@ public:
     void Emit(int count);
     // As if it had been playing for a whole lifetime already.
     void Prewarm();
-    int AliveCount() const;
+    int AliveCount() const { return alive; }
 
     void Awake() override;
     void Update() override;
@@ -64,6 +64,8 @@ private:
     Vec2 SpawnOffset() const;
 
     std::vector<Particle> particles;
+    // Most systems sit idle between bursts: their step is then a glance at this.
+    int alive = 0;
     float pending = 0;
     std::shared_ptr<Texture> texture;
 };
