@@ -30,19 +30,7 @@ centre() {
     shift
     rm -rf "$work/probe"
     "$GAME" --headless --size "$SIZE" --data-dir "$work/probe" --dump-ui "$@" |
-        python3 -c '
-import json, sys
-for line in sys.stdin:
-    try:
-        e = json.loads(line)
-    except ValueError:
-        continue
-    if isinstance(e, dict) and e.get("id") == sys.argv[1] and e.get("interactable"):
-        x, y, w, h = e["rect"]
-        print(round(x + w / 2), round(y + h / 2))
-        sys.exit(0)
-sys.exit(sys.argv[2] + ": no usable " + sys.argv[1] + " in the dump")
-' "$id" "$NAME"
+        tools/ui_centre.py "$id" "$NAME"
 }
 
 X=0

@@ -37,19 +37,7 @@ quit_button() {
     rm -rf "$work/probe"
     "$GAME" --headless --size "$1" --data-dir "$work/probe" --dump-ui --scene 2 --accept-privacy \
         --input "$work/esc.jsonl" --run-seconds 8 |
-        python3 -c '
-import json, sys
-for line in sys.stdin:
-    try:
-        e = json.loads(line)
-    except ValueError:
-        continue
-    if isinstance(e, dict) and e.get("id") == "popup_exit_quit" and e.get("interactable"):
-        x, y, w, h = e["rect"]
-        print(round(x + w / 2), round(y + h / 2))
-        sys.exit(0)
-sys.exit("window restore: no quit button in the dump")
-'
+        tools/ui_centre.py popup_exit_quit "window restore"
 }
 
 window=
