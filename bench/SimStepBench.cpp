@@ -32,15 +32,17 @@ constexpr int kLevel = 30;
 // 3779: 2,500 steps are all of them in play (sim_step_level_still_on says so).
 constexpr size_t kSteps = 2500;
 
-// The game set up as a run is, and level 30's stored solution; nothing, with the state
+// The game set up as a run is, and a level's stored solution; nothing, with the state
 // told why, when it cannot be read.
-std::optional<engine::InputScript> PrepareLevel(benchmark::State& state) {
+std::optional<engine::InputScript> PrepareLevel(benchmark::State& state, int level) {
     engine::Random::Seed(1);
     game::GameLayers::ConfigurePhysics();
     game::SceneTable::RegisterAll();
+    char name[32];
+    std::snprintf(name, sizeof name, "/solutions/level%02d.jsonl", level);
     std::string error;
     std::optional<engine::InputScript> script =
-        engine::InputScript::Load(std::string(TRAMVALE_TESTS) + "/solutions/level30.jsonl", error);
+        engine::InputScript::Load(std::string(TRAMVALE_TESTS) + name, error);
     if (!script) state.SkipWithError(error.c_str());
     return script;
 }
@@ -54,7 +56,7 @@ double LevelStillOn() {
 void BM_SimStep(benchmark::State& state) {
     for (auto _ : state) {
         engine::Engine engine;
-        std::optional<engine::InputScript> script = PrepareLevel(state);
+        std::optional<engine::InputScript> script = PrepareLevel(state, kLevel);
         if (!script) return;
         const int scene = game::SceneLoader::FromLevelToScene(kLevel - 1);
         std::string error;
@@ -108,7 +110,7 @@ constexpr double kPlayedSeconds = 75;
 void BM_SimSpeed(benchmark::State& state) {
     for (auto _ : state) {
         engine::Engine engine;
-        std::optional<engine::InputScript> script = PrepareLevel(state);
+        std::optional<engine::InputScript> script = PrepareLevel(state, kLevel);
         if (!script) return;
         engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(kLevel - 1));
         engine::Engine::OnReadInput().Subscribe([&] { script->PushDue(engine::Time::GameTime()); });
@@ -129,18 +131,8 @@ void BM_SimSpeedEveryLevel(benchmark::State& state) {
         std::vector<double> speeds;
         for (int level = 1; level <= 30; ++level) {
             engine::Engine engine;
-            engine::Random::Seed(1);
-            game::GameLayers::ConfigurePhysics();
-            game::SceneTable::RegisterAll();
-            std::string error;
-            char name[32];
-            std::snprintf(name, sizeof name, "/solutions/level%02d.jsonl", level);
-            std::optional<engine::InputScript> script =
-                engine::InputScript::Load(std::string(TRAMVALE_TESTS) + name, error);
-            if (!script) {
-                state.SkipWithError(error.c_str());
-                return;
-            }
+            std::optional<engine::InputScript> script = PrepareLevel(state, level);
+            if (!script) return;
             engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(level - 1));
             engine::Engine::OnReadInput().Subscribe(
                 [&] { script->PushDue(engine::Time::GameTime()); });
