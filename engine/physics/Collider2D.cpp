@@ -84,14 +84,18 @@ void Collider2D::Attach() {
     def.friction = 0;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture = CreateFixture(*body, frame, def);
+    if (rigidbody) rigidbody->centerKnown = false;  // the mass moved
+    Physics2D::Changed(Object().GetScene());
 }
 
 void Collider2D::Detach() {
     if (fixture && !ownBody) fixture->GetBody()->DestroyFixture(fixture);
+    if (rigidbody) rigidbody->centerKnown = false;
     if (ownBody) ownBody->GetWorld()->DestroyBody(ownBody);
     fixture = nullptr;
     ownBody = nullptr;
     rigidbody = nullptr;
+    Physics2D::Changed(Object().GetScene());
 }
 
 void Collider2D::PushTransform() {

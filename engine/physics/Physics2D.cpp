@@ -4,7 +4,6 @@
 #include <box2d/b2_broad_phase.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
-#include <box2d/b2_contact.h>
 #include <box2d/b2_distance.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
@@ -12,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,59 +48,47 @@ LayerMatrix& Matrix() {
     return matrix;
 }
 
-class LayerFilter : public b2ContactFilter {
-public:
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        const Collider2D& ca = *ColliderOf(a);
-        const Collider2D& cb = *ColliderOf(b);
-        if (ca.group == cb.group && ca.group != ObjectRef<EngineObject>()) return false;
-        return Physics2D::LayersCollide(ca.Object().Layer(), cb.Object().Layer());
-    }
-};
-
 struct Pair {
     ObjectRef<Collider2D> a;
     ObjectRef<Collider2D> b;
-    bool operator==(const Pair& o) const { return a == o.a && b == o.b; }
+    bool operator==(const Pair&) const = default;
 };
 
-// Box2D reports trigger contacts inside its step (and when fixtures go away); they
-// wait here until the step is over.
-class TriggerListener : public b2ContactListener {
-public:
-    std::vector<Pair> begun, ended, touching;
-    TriggerListener() {
-        begun.reserve(64);
-        ended.reserve(64);
-        touching.reserve(256);
-    }
-    void BeginContact(b2Contact* contact) override { Note(contact, begun); }
-    void EndContact(b2Contact* contact) override { Note(contact, ended); }
-
-private:
-    static void Note(b2Contact* contact, std::vector<Pair>& into) {
-        b2Fixture* a = contact->GetFixtureA();
-        b2Fixture* b = contact->GetFixtureB();
-        if (a->IsSensor() || b->IsSensor()) into.push_back({ColliderOf(a), ColliderOf(b)});
-    }
+// A collider in the sweep: one on a moving body (kept out of Box2D's tree), or one that
+// stands still on a layer some mover meets.
+struct Swept {
+    Collider2D* collider;
+    // Where it joined the world: a pair is kept the same way round, the earlier first,
+    // however the sweep meets it.
+    size_t joined;
+    const b2Body* body;
+    uint32_t layerBit;
+    bool moves;
+    float reach;  // how far the shape reaches from its body's origin, however it turns
+    b2AABB box;   // the body's origin give or take `reach`, as of the last sweep
 };
 
 struct World {
     b2World world{b2Vec2(0, 0)};
-    LayerFilter filter;
-    TriggerListener listener;
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
-    // The colliders again, by layer: sorted anew when colliders come or go or an object
-    // of the scene changes layer.
-    std::array<std::vector<Collider2D*>, 32> byLayer;
-    bool byLayerStale = true;
+    // Sorted by the left of their boxes each step; rebuilt when colliders come, go or
+    // change.
+    std::vector<Swept> swept;
+    // The layers that hold a collider in the tree, and those of them all in the sweep
+    // too (the layers movers meet).
+    uint32_t stillLayers = 0;
+    uint32_t sweptLayers = 0;
+    bool stale = true;
     unsigned layerChangesSeen = 0;
+    // Pairs touching after the last step, and those the step before left.
+    std::vector<Pair> touching, touched;
     World() {
-        world.SetContactFilter(&filter);
-        world.SetContactListener(&listener);
         bodies.reserve(64);
         colliders.reserve(128);
+        swept.reserve(64);
+        touching.reserve(64);
+        touched.reserve(64);
     }
 };
 
@@ -120,6 +108,99 @@ void DropEmptyWorlds() {
     std::erase_if(Worlds(), [](const auto& entry) {
         return entry.second->bodies.empty() && entry.second->colliders.empty();
     });
+}
+
+bool IsMover(const Collider2D& c) {
+    return c.AttachedRigidbody() && c.AttachedRigidbody()->Moves();
+}
+
+float ReachOf(const b2Fixture& f) {
+    const b2Shape& shape = *f.GetShape();
+    b2Transform none;
+    none.SetIdentity();
+    float x = 0, y = 0;
+    for (int32 child = 0; child < shape.GetChildCount(); ++child) {
+        b2AABB box;
+        shape.ComputeAABB(&box, none, child);
+        x = std::max({x, -box.lowerBound.x, box.upperBound.x});
+        y = std::max({y, -box.lowerBound.y, box.upperBound.y});
+    }
+    return std::sqrt(x * x + y * y) + b2_linearSlop;  // the slop covers rounding
+}
+
+// The boxes where the bodies stand now, left to right. Turning a body keeps it in its box.
+void Sweep(World& w) {
+    for (Swept& s : w.swept) {
+        b2Vec2 p = s.body->GetPosition();
+        s.box = {{p.x - s.reach, p.y - s.reach}, {p.x + s.reach, p.y + s.reach}};
+    }
+    std::sort(w.swept.begin(), w.swept.end(), [](const Swept& x, const Swept& y) {
+        return x.box.lowerBound.x < y.box.lowerBound.x;
+    });
+}
+
+// Sorts the colliders into the sweep and the tree's layers again if anything changed.
+World& Current(const Scene& scene) {
+    World& w = WorldFor(scene);
+    if (!w.stale && w.layerChangesSeen == scene.LayerChanges()) return w;
+    uint32_t moving = 0;
+    w.stillLayers = 0;
+    for (Collider2D* c : w.colliders) {
+        if (!c->Fixture()) continue;
+        (IsMover(*c) ? moving : w.stillLayers) |= 1u << c->Object().Layer();
+    }
+    uint32_t met = 0;
+    for (int layer = 0; layer < 32; ++layer)
+        if ((moving >> layer) & 1u) met |= Matrix().collides[layer];
+    w.swept.clear();
+    for (size_t i = 0; i < w.colliders.size(); ++i) {
+        Collider2D* c = w.colliders[i];
+        const b2Fixture* f = c->Fixture();
+        uint32_t bit = f ? 1u << c->Object().Layer() : 0;
+        bool moves = f && IsMover(*c);
+        if (moves || (bit & met))
+            w.swept.push_back({c, i, f->GetBody(), bit, moves, ReachOf(*f), {}});
+    }
+    w.sweptLayers = w.stillLayers & met;
+    Sweep(w);
+    w.stale = false;
+    w.layerChangesSeen = scene.LayerChanges();
+    return w;
+}
+
+bool Touch(const b2Fixture& a, int32 childA, const b2Fixture& b, int32 childB) {
+    return b2TestOverlap(a.GetShape(), childA, b.GetShape(), childB, a.GetBody()->GetTransform(),
+                         b.GetBody()->GetTransform());
+}
+
+// Notes the pair if it meets under the rules and touches.
+void Consider(const Swept& x, const Swept& y, std::vector<Pair>& into) {
+    Collider2D& a = *(x.joined < y.joined ? x : y).collider;
+    Collider2D& b = *(x.joined < y.joined ? y : x).collider;
+    const b2Fixture& fa = *a.Fixture();
+    const b2Fixture& fb = *b.Fixture();
+    if (fa.GetBody() == fb.GetBody() || !(a.isTrigger || b.isTrigger)) return;
+    if (a.group == b.group && a.group != ObjectRef<EngineObject>()) return;
+    if (!Physics2D::LayersCollide(a.Object().Layer(), b.Object().Layer())) return;
+    for (int32 ca = 0; ca < fa.GetShape()->GetChildCount(); ++ca)
+        for (int32 cb = 0; cb < fb.GetShape()->GetChildCount(); ++cb)
+            if (Touch(fa, ca, fb, cb)) {
+                into.push_back({&a, &b});
+                return;
+            }
+}
+
+// Every pair touching now with a mover on one side at least: the sweep along x.
+void FindTouching(const World& w, std::vector<Pair>& into) {
+    into.clear();
+    for (size_t i = 0; i < w.swept.size(); ++i) {
+        const Swept& a = w.swept[i];
+        for (size_t j = i + 1;
+             j < w.swept.size() && w.swept[j].box.lowerBound.x <= a.box.upperBound.x; ++j) {
+            const Swept& b = w.swept[j];
+            if ((a.moves || b.moves) && b2TestOverlap(a.box, b.box)) Consider(a, b, into);
+        }
+    }
 }
 
 enum class Contact { Enter, Stay, Exit };
@@ -148,26 +229,18 @@ void SendBoth(const Pair& pair, Contact kind) {
     if (pair.b.Get() && pair.a.Get()) Send(*b, *a, kind);
 }
 
-void DispatchTriggers(TriggerListener& l) {
-    size_t before = l.touching.size();
-    // Copies: hooks may destroy fixtures, which lands more contacts in the lists.
-    for (size_t i = 0; i < l.begun.size(); ++i) {
-        Pair pair = l.begun[i];
-        if (std::find(l.touching.begin(), l.touching.end(), pair) == l.touching.end())
-            l.touching.push_back(pair);
-        SendBoth(pair, Contact::Enter);
-    }
-    l.begun.clear();
-    for (size_t i = 0; i < before && i < l.touching.size(); ++i) {
-        Pair pair = l.touching[i];
-        SendBoth(pair, Contact::Stay);
-    }
-    for (size_t i = 0; i < l.ended.size(); ++i) {
-        Pair pair = l.ended[i];
-        std::erase(l.touching, pair);
-        SendBoth(pair, Contact::Exit);
-    }
-    l.ended.clear();
+bool Holds(const std::vector<Pair>& pairs, const Pair& pair) {
+    return std::find(pairs.begin(), pairs.end(), pair) != pairs.end();
+}
+
+// Hooks only change objects, never these lists, so they are walked as they stand.
+void DispatchTriggers(const World& w) {
+    for (const Pair& pair : w.touching)
+        if (!Holds(w.touched, pair)) SendBoth(pair, Contact::Enter);
+    for (const Pair& pair : w.touching)
+        if (Holds(w.touched, pair)) SendBoth(pair, Contact::Stay);
+    for (const Pair& pair : w.touched)
+        if (!Holds(w.touching, pair)) SendBoth(pair, Contact::Exit);
 }
 
 // Sorts hits nearest first and keeps each collider's nearest hit only.
@@ -203,6 +276,7 @@ void Physics2D::SetLayerCollision(int layerA, int layerB, bool collide) {
     };
     set(Matrix().collides[layerA], layerB);
     set(Matrix().collides[layerB], layerA);
+    for (auto& [scene, w] : Worlds()) w->stale = true;  // what meets a mover may change
 }
 
 bool Physics2D::LayersCollide(int layerA, int layerB) {
@@ -225,13 +299,17 @@ void Physics2D::Unregister(Rigidbody2D& body) {
 void Physics2D::Register(Collider2D& collider) {
     World& w = WorldFor(collider.Object().GetScene());
     w.colliders.push_back(&collider);
-    w.byLayerStale = true;
+    w.stale = true;
 }
 
 void Physics2D::Unregister(Collider2D& collider) {
     World& w = WorldFor(collider.Object().GetScene());
     std::erase(w.colliders, &collider);
-    w.byLayerStale = true;
+    w.stale = true;
+}
+
+void Physics2D::Changed(const Scene& scene) {
+    WorldFor(scene).stale = true;
 }
 
 void Physics2D::Step(float seconds) {
@@ -239,11 +317,19 @@ void Physics2D::Step(float seconds) {
     for (auto& [scene, w] : Worlds()) {
         for (Rigidbody2D* body : w->bodies) body->PushTransform();
         for (Collider2D* collider : w->colliders) collider->PushTransform();
-        w->world.Step(seconds, 8, 3);
-        for (Rigidbody2D* body : w->bodies) body->PullTransform();
+        // Who touches is seen where the bodies stand before they move, as Box2D does.
+        Current(*scene);
+        Sweep(*w);
+        std::swap(w->touched, w->touching);
+        FindTouching(*w, w->touching);
+        for (Rigidbody2D* body : w->bodies) body->Advance(seconds);
+        Sweep(*w);  // for the queries until the next step
+        // A step of no time: Box2D's broad phase forgets which of its boxes moved, a list
+        // that only grows otherwise.
+        w->world.Step(0, 1, 1);
     }
     // After the steps: hooks may create and destroy objects again.
-    for (auto& [scene, w] : Worlds()) DispatchTriggers(w->listener);
+    for (auto& [scene, w] : Worlds()) DispatchTriggers(*w);
 }
 
 namespace {
@@ -279,99 +365,56 @@ struct CircleProbe {
     }
 };
 
-// Box2D keeps a fixture's broad-phase proxies protected; member pointers named through
-// a subclass read them.
-struct FixtureProxies : b2Fixture {
-    static constexpr b2FixtureProxy* b2Fixture::*kList = &FixtureProxies::m_proxies;
-    static constexpr int32 b2Fixture::*kCount = &FixtureProxies::m_proxyCount;
+// Hands the tree's finds on the layers to `visit`.
+template <class Visit>
+struct FixtureVisitor : b2QueryCallback {
+    uint32_t mask;
+    Visit* visit;
+    FixtureVisitor(uint32_t m, Visit* v) : mask(m), visit(v) {}
+    bool ReportFixture(b2Fixture* f) override {
+        if (Collider2D* c = ColliderOf(f); InMask(*c, mask)) (*visit)(*c);
+        return true;
+    }
 };
 
-// Past this many broad-phase boxes on the wanted layers, the tree is the quicker way.
-constexpr int kListedProxyBudget = 256;
+// Hands every hit of a ray on the layers to `note`, in no set order: sorted afterwards.
+template <class Note>
+struct RayVisitor : b2RayCastCallback {
+    uint32_t mask;
+    Note* note;
+    RayVisitor(uint32_t m, Note* n) : mask(m), note(n) {}
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
+        if (Collider2D* c = ColliderOf(f); InMask(*c, mask)) (*note)(*c, point, normal, fraction);
+        return 1;
+    }
+};
 
-// Whether the broad phase would report the fixture for `box`: one of its tree boxes
-// meets it.
-bool InTree(const b2Fixture& f, const b2BroadPhase& broadPhase, const b2AABB& box) {
-    const b2FixtureProxy* proxies = f.*FixtureProxies::kList;
-    int count = f.*FixtureProxies::kCount;
-    for (int i = 0; i < count; ++i)
-        if (b2TestOverlap(broadPhase.GetFatAABB(proxies[i].proxyId), box)) return true;
-    return false;
+// The layers the tree must be asked about: those with colliders not in the sweep.
+uint32_t TreeLayers(const World& w, uint32_t mask) {
+    return w.stillLayers & ~w.sweptLayers & mask;
 }
 
-const std::array<std::vector<Collider2D*>, 32>& CollidersByLayer(World& w, const Scene& scene) {
-    if (w.byLayerStale || w.layerChangesSeen != scene.LayerChanges()) {
-        for (auto& list : w.byLayer) list.clear();
-        for (Collider2D* c : w.colliders) w.byLayer[c->Object().Layer()].push_back(c);
-        w.byLayerStale = false;
-        w.layerChangesSeen = scene.LayerChanges();
+// The swept colliders on the layers whose boxes meet `box`, left to right.
+template <class Visit>
+void ForSweptNear(const World& w, uint32_t mask, const b2AABB& box, Visit visit) {
+    for (const Swept& s : w.swept) {
+        if (s.box.lowerBound.x > box.upperBound.x) break;
+        if ((s.layerBit & mask) && b2TestOverlap(s.box, box)) visit(*s.collider);
     }
-    return w.byLayer;
-}
-
-// What the tree query finds, in the order of the world's lists, leaving out what `skip`
-// accepts before the exact test: the hits written, or -1 when the lists cannot answer as
-// the tree would (too many boxes to look at, or more hits and skipped candidates than
-// `out` holds, where the tree's order would pick which ones fit).
-int ListedOverlaps(const CircleProbe& probe, uint32_t mask,
-                   const std::function<bool(const Collider2D&)>* skip, std::span<Collider2D*> out) {
-    const Scene& scene = SceneManager::ActiveScene();
-    World& w = WorldFor(scene);
-    const b2BroadPhase& broadPhase = w.world.GetContactManager().m_broadPhase;
-    const auto& byLayer = CollidersByLayer(w, scene);
-    // The wanted layers' colliders, one after the other.
-    std::array<const std::vector<Collider2D*>*, 32> lists{};
-    int listCount = 0;
-    for (int layer = 0; layer < static_cast<int>(byLayer.size()); ++layer)
-        if ((mask >> layer) & 1u) lists[listCount++] = &byLayer[layer];
-    int boxes = 0;
-    for (int i = 0; i < listCount; ++i)
-        for (Collider2D* c : *lists[i])
-            if (c->Fixture() &&
-                (boxes += c->Fixture()->*FixtureProxies::kCount) > kListedProxyBudget)
-                return -1;
-    int count = 0, skipped = 0;
-    for (int i = 0; i < listCount; ++i) {
-        for (Collider2D* c : *lists[i]) {
-            const b2Fixture* f = c->Fixture();
-            if (!f || !InTree(*f, broadPhase, probe.box)) continue;
-            if (skip && (*skip)(*c)) {
-                ++skipped;
-            } else if (probe.Touches(*f)) {
-                if (count == static_cast<int>(out.size())) return -1;
-                out[count++] = c;
-            }
-        }
-    }
-    return count + skipped <= static_cast<int>(out.size()) ? count : -1;
 }
 
 }  // namespace
 
 int Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
-                             std::span<Collider2D*> results) {
+                             std::span<Collider2D*> results,
+                             const std::function<bool(const Collider2D&)>& skip) {
     if (results.empty()) return 0;
+    World& w = Current(SceneManager::ActiveScene());
     CircleProbe probe(center, radius);
-    // Order is the tree's: where the lists know every hit, the tree only sorts them, in
-    // the order it first reports each.
-    int listed = ListedOverlaps(probe, layerMask, nullptr, results);
-    if (listed == 0 || listed == 1) return listed;
-    if (listed > 1) {
-        struct Order : b2QueryCallback {
-            std::span<Collider2D*> hits;
-            int placed = 0;
-            bool ReportFixture(b2Fixture* f) override {
-                auto at = std::find(hits.begin() + placed, hits.end(), ColliderOf(f));
-                if (at != hits.end()) std::swap(*at, hits[placed++]);
-                return placed < static_cast<int>(hits.size());
-            }
-        } order;
-        order.hits = results.first(static_cast<size_t>(listed));
-        WorldOf(SceneManager::ActiveScene()).QueryAABB(&order, probe.box);
-        return listed;
-    }
     struct Query : b2QueryCallback {
         const CircleProbe* probe;
+        const std::function<bool(const Collider2D&)>* skip;
         // A fixture is reported once per edge box: those already found apart are skipped.
         std::array<const b2Fixture*, 8> missed{};
         int missedCount = 0;
@@ -385,7 +428,7 @@ int Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
                 std::find(missed.begin(), missed.begin() + missedCount, f) !=
                     missed.begin() + missedCount)
                 return true;
-            if (probe->Touches(*f)) {
+            if (!(*skip && (*skip)(*c)) && probe->Touches(*f)) {
                 out[count++] = c;
                 return count < static_cast<int>(out.size());
             }
@@ -394,89 +437,75 @@ int Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
         }
     } query;
     query.probe = &probe;
-    query.mask = layerMask;
+    query.skip = &skip;
+    query.mask = TreeLayers(w, layerMask);
     query.out = results;
-    WorldOf(SceneManager::ActiveScene()).QueryAABB(&query, probe.box);
-    return query.count;
-}
-
-int Physics2D::OverlapCircleAnyOrder(Vec2 center, float radius, uint32_t layerMask,
-                                     const std::function<bool(const Collider2D&)>& skip,
-                                     std::span<Collider2D*> results) {
-    if (results.empty()) return 0;
-    int listed = ListedOverlaps(CircleProbe(center, radius), layerMask, &skip, results);
-    if (listed >= 0) return listed;
-    int count = OverlapCircle(center, radius, layerMask, results);
-    return static_cast<int>(std::remove_if(results.begin(), results.begin() + count,
-                                           [&](Collider2D* c) { return skip(*c); }) -
-                            results.begin());
+    if (query.mask) w.world.QueryAABB(&query, probe.box);
+    int count = query.count;
+    ForSweptNear(w, layerMask, probe.box, [&](Collider2D& c) {
+        if (count < static_cast<int>(results.size()) && !(skip && skip(c)) &&
+            probe.Touches(*c.Fixture()))
+            results[count++] = &c;
+    });
+    return count;
 }
 
 int Physics2D::RayCastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
                           std::span<RaycastHit2D> results) {
     Vec2 d = direction.Normalized();
     if (distance <= 0 || d == Vec2{}) return 0;
-    struct Query : b2RayCastCallback {
-        std::vector<RaycastHit2D>* found;
-        uint32_t mask;
-        float length;
-        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
-                            float fraction) override {
-            Collider2D* c = ColliderOf(f);
-            if (InMask(*c, mask) && found->size() < found->capacity())
-                found->push_back({c, {point.x, point.y}, {normal.x, normal.y}, fraction * length});
-            return 1;  // every hit, in no set order: sorted afterwards
-        }
-    } query;
-    query.found = &HitScratch();
-    query.mask = layerMask;
-    query.length = distance;
+    World& w = Current(SceneManager::ActiveScene());
+    std::vector<RaycastHit2D>& found = HitScratch();
     Vec2 end = origin + d * distance;
-    WorldOf(SceneManager::ActiveScene()).RayCast(&query, {origin.x, origin.y}, {end.x, end.y});
-    return NearestEach(*query.found, results);
+    auto note = [&](Collider2D& c, const b2Vec2& point, const b2Vec2& normal, float fraction) {
+        if (found.size() < found.capacity())
+            found.push_back({&c, {point.x, point.y}, {normal.x, normal.y}, fraction * distance});
+    };
+    RayVisitor<decltype(note)> query{TreeLayers(w, layerMask), &note};
+    if (query.mask) w.world.RayCast(&query, {origin.x, origin.y}, {end.x, end.y});
+    b2RayCastInput ray{{origin.x, origin.y}, {end.x, end.y}, 1};
+    b2AABB box{{std::min(origin.x, end.x), std::min(origin.y, end.y)},
+               {std::max(origin.x, end.x), std::max(origin.y, end.y)}};
+    ForSweptNear(w, layerMask, box, [&](Collider2D& c) {
+        for (int32 child = 0; child < c.Fixture()->GetShape()->GetChildCount(); ++child)
+            if (b2RayCastOutput out; c.Fixture()->RayCast(&out, ray, child))
+                note(c, ray.p1 + out.fraction * (ray.p2 - ray.p1), out.normal, out.fraction);
+    });
+    return NearestEach(found, results);
 }
 
 int Physics2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
                              uint32_t layerMask, std::span<RaycastHit2D> results) {
     Vec2 d = direction.Normalized();
     Vec2 end = origin + d * distance;
-    struct Query : b2QueryCallback {
-        std::vector<RaycastHit2D>* found;
-        b2CircleShape circle;
-        b2Vec2 origin, translation;
-        uint32_t mask;
-        float length;
-        bool ReportFixture(b2Fixture* f) override {
-            Collider2D* c = ColliderOf(f);
-            if (!InMask(*c, mask)) return true;
-            const b2Shape* shape = f->GetShape();
-            for (int32 child = 0; child < shape->GetChildCount(); ++child) {
-                b2ShapeCastInput input;
-                input.proxyA.Set(shape, child);
-                input.proxyB.Set(&circle, 0);
-                input.transformA = f->GetBody()->GetTransform();
-                input.transformB.Set(origin, 0);
-                input.translationB = translation;
-                b2ShapeCastOutput output;
-                if (b2ShapeCast(&output, &input) && found->size() < found->capacity())
-                    found->push_back({c,
-                                      {output.point.x, output.point.y},
-                                      {output.normal.x, output.normal.y},
-                                      output.lambda * length});
-            }
-            return true;
+    World& w = Current(SceneManager::ActiveScene());
+    std::vector<RaycastHit2D>& found = HitScratch();
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    auto cast = [&](Collider2D& c) {
+        const b2Fixture& f = *c.Fixture();
+        const b2Shape* shape = f.GetShape();
+        for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+            b2ShapeCastInput input;
+            input.proxyA.Set(shape, child);
+            input.proxyB.Set(&circle, 0);
+            input.transformA = f.GetBody()->GetTransform();
+            input.transformB.Set({origin.x, origin.y}, 0);
+            input.translationB = {end.x - origin.x, end.y - origin.y};
+            b2ShapeCastOutput output;
+            if (b2ShapeCast(&output, &input) && found.size() < found.capacity())
+                found.push_back({&c,
+                                 {output.point.x, output.point.y},
+                                 {output.normal.x, output.normal.y},
+                                 output.lambda * distance});
         }
-    } query;
-    query.found = &HitScratch();
-    query.circle.m_radius = radius;
-    query.origin = {origin.x, origin.y};
-    query.translation = {end.x - origin.x, end.y - origin.y};
-    query.mask = layerMask;
-    query.length = distance;
+    };
+    FixtureVisitor<decltype(cast)> query{TreeLayers(w, layerMask), &cast};
     b2AABB box{{std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius},
                {std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius}};
-    WorldOf(SceneManager::ActiveScene()).QueryAABB(&query, box);
-    return NearestEach(*query.found, results);
+    if (query.mask) w.world.QueryAABB(&query, box);
+    ForSweptNear(w, layerMask, box, cast);
+    return NearestEach(found, results);
 }
 
 namespace {
@@ -525,6 +554,18 @@ struct ChildQuery {
 Vec2 Physics2D::ClosestPoint(const Collider2D& collider, Vec2 point) {
     const b2Fixture* f = collider.Fixture();
     if (!f) return point;
+    if (!f->GetBody()->IsEnabled()) {  // a mover, outside the tree: its few children
+        Vec2 best = point;
+        float bestDistance = -1;
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            b2DistanceOutput out = DistanceToChild(*f, child, point);
+            if (bestDistance < 0 || out.distance < bestDistance) {
+                bestDistance = out.distance;
+                best = {out.pointA.x, out.pointA.y};
+            }
+        }
+        return best;
+    }
     const b2BroadPhase& broadPhase = f->GetBody()->GetWorld()->GetContactManager().m_broadPhase;
     ChildQuery query{&broadPhase, f, point, -1, point};
     for (float half = 0.5f; half < 1e5f; half *= 2) {

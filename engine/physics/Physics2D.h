@@ -21,10 +21,13 @@ struct RaycastHit2D {
     float distance = 0;
 };
 
-// The 2D physics of every scene: one Box2D world each, with gravity 0. Trigger
-// overlaps found during a step are delivered after it (enter, stay, exit), when
-// objects may be created and destroyed again. Queries search the active scene's
-// world and fill buffers the caller owns.
+// The 2D physics of every scene. Box2D keeps the shapes, answers queries and tests
+// overlaps, but never steps: nothing here collides, things only meet. Colliders on bodies
+// that move stay out of Box2D's tree, in a list of their own swept along x, so the tree of
+// tracks stands still. Each step moves the bodies by their velocities, then finds the pairs
+// that touch where at least one side moves and one is a trigger; enter, stay and exit are
+// delivered after it, when objects may be created and destroyed again. Queries search the
+// active scene's world and fill buffers the caller owns.
 class Physics2D {
 public:
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
@@ -34,14 +37,12 @@ public:
     static void SetLayerCollision(int layerA, int layerB, bool collide);
     static bool LayersCollide(int layerA, int layerB);
 
-    // The colliders overlapping the circle; returns how many were written.
+    // The colliders overlapping the circle, those standing still first; returns how many
+    // were written. `skip`, when given, turns colliders down before the exact test, so a
+    // caller's own parts cost little.
     static int OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
-                             std::span<Collider2D*> results);
-    // The colliders OverlapCircle finds, less those `skip` accepts, in no set order.
-    // `skip` is asked before the exact test, so a caller's own parts cost little.
-    static int OverlapCircleAnyOrder(Vec2 center, float radius, uint32_t layerMask,
-                                     const std::function<bool(const Collider2D&)>& skip,
-                                     std::span<Collider2D*> results);
+                             std::span<Collider2D*> results,
+                             const std::function<bool(const Collider2D&)>& skip = nullptr);
     // Every collider along the ray, nearest first, each once.
     static int RayCastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
                           std::span<RaycastHit2D> results);
@@ -63,6 +64,8 @@ private:
     static void Unregister(Rigidbody2D& body);
     static void Register(Collider2D& collider);
     static void Unregister(Collider2D& collider);
+    // A collider got or lost its shape, or a body started or stopped moving.
+    static void Changed(const Scene& scene);
 };
 
 }  // namespace engine

@@ -3,26 +3,12 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
-#include <numbers>
-
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
 namespace {
-
-b2BodyType ToBox2D(BodyType type) {
-    switch (type) {
-        case BodyType::Static:
-            return b2_staticBody;
-        case BodyType::Kinematic:
-            return b2_kinematicBody;
-        case BodyType::Dynamic:
-            return b2_dynamicBody;
-    }
-    return b2_dynamicBody;
-}
 
 // Colliders on this object and below, which attach to the nearest body above them.
 template <class Visit>
@@ -34,17 +20,6 @@ void ForEachCollider(SceneObject& object, Visit visit) {
 
 }  // namespace
 
-Vec2 Rigidbody2D::Velocity() const {
-    if (!body) return pendingVelocity;
-    b2Vec2 v = body->GetLinearVelocity();
-    return {v.x, v.y};
-}
-
-void Rigidbody2D::SetVelocity(Vec2 velocity) {
-    pendingVelocity = velocity;
-    if (body) body->SetLinearVelocity({velocity.x, velocity.y});
-}
-
 float Rigidbody2D::Rotation() const {
     return body ? body->GetAngle() / kDegToRad : Object().transform.Rotation().z;
 }
@@ -55,6 +30,7 @@ void Rigidbody2D::SetRotation(float degrees) {
         return;
     }
     body->SetTransform(body->GetPosition(), degrees * kDegToRad);
+    centerKnown = false;
 }
 
 Vec2 Rigidbody2D::Position() const {
@@ -63,20 +39,26 @@ Vec2 Rigidbody2D::Position() const {
     return {p.x, p.y};
 }
 
+// A body at rest joins Box2D's tree; one that moves is kept out of it.
 void Rigidbody2D::SetBodyType(BodyType type) {
     bodyType = type;
-    if (body) body->SetType(ToBox2D(type));
+    if (!body) return;
+    body->SetType(Moves() ? b2_dynamicBody : b2_staticBody);
+    body->SetEnabled(!Moves());
+    centerKnown = false;
+    Physics2D::Changed(Object().GetScene());
 }
 
 void Rigidbody2D::OnEnable() {
     const Transform& t = Object().transform;
     b2BodyDef def;
-    def.type = ToBox2D(bodyType);
+    // Box2D keeps the shapes and the mass for queries and overlap tests; it never steps.
+    def.type = Moves() ? b2_dynamicBody : b2_staticBody;
     def.position = {t.Position().x, t.Position().y};
     def.angle = t.Rotation().z * kDegToRad;
-    def.linearVelocity = {pendingVelocity.x, pendingVelocity.y};
-    def.gravityScale = 0;
+    def.enabled = !Moves();
     body = Physics2D::WorldOf(Object().GetScene()).CreateBody(&def);
+    centerKnown = false;
     sync.Record(t);
     Physics2D::Register(*this);
     // Colliders that woke first made bodies of their own; bring them onto this one.
@@ -92,22 +74,30 @@ void Rigidbody2D::OnDisable() {
     ForEachCollider(Object(), [this](Collider2D& c) {
         if (c.rigidbody == this) c.Detach();
     });
-    pendingVelocity = Velocity();
     body->GetWorld()->DestroyBody(body);
     body = nullptr;
     Physics2D::Unregister(*this);
 }
 
 void Rigidbody2D::PushTransform() {
-    sync.Push(*body, Object().transform);
+    if (sync.Push(*body, Object().transform)) centerKnown = false;
 }
 
-void Rigidbody2D::PullTransform() {
-    if (bodyType == BodyType::Static) return;
+// The sums of a Box2D island with no forces: the centre moves by h·v, and the body's
+// origin is put back from it.
+void Rigidbody2D::Advance(float seconds) {
+    if (!Moves()) return;
+    if (!centerKnown) center = body->GetWorldCenter();
+    centerKnown = true;
+    b2Vec2 v(velocity.x, velocity.y);
+    center += seconds * v;
+    float angle = body->GetAngle();
+    b2Rot turn(angle);
+    body->SetTransform(center - b2Mul(turn, body->GetLocalCenter()), angle);
     Transform& t = Object().transform;
     b2Vec2 p = body->GetPosition();
     t.SetPosition({p.x, p.y, t.Position().z});
-    t.SetRotation(Quat::Euler(body->GetAngle() / kDegToRad));
+    t.SetRotation(Quat::Euler(angle / kDegToRad));
     sync.Record(t);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <box2d/b2_math.h>
+
 #include "engine/math/Vec2.h"
 #include "engine/physics/BodySync.h"
 #include "engine/scene/Component.h"
@@ -10,20 +12,22 @@ namespace engine {
 
 enum class BodyType { Static, Kinematic, Dynamic };
 
-// A Box2D body that follows its object. Code sets velocity and rotation; the world
-// integrates them, and the object's transform follows after every step. Moving the
-// object by hand moves the body with it.
+// A body that carries its object's colliders. One that is not static moves by its
+// velocity every physics step and meets other colliders through triggers; nothing pushes
+// it. A turn takes effect on the body at once and on the object after the next step.
+// Moving the object by hand moves the body with it.
 class Rigidbody2D : public Component {
 public:
     BodyType bodyType = BodyType::Dynamic;
 
-    Vec2 Velocity() const;
-    void SetVelocity(Vec2 velocity);
+    Vec2 Velocity() const { return velocity; }
+    void SetVelocity(Vec2 v) { velocity = v; }
     // Degrees about z.
     float Rotation() const;
     void SetRotation(float degrees);
     Vec2 Position() const;
     void SetBodyType(BodyType type);
+    bool Moves() const { return bodyType != BodyType::Static; }
 
     b2Body* Body() const { return body; }
 
@@ -32,15 +36,20 @@ public:
 
 private:
     friend class Physics2D;
-    // Called around every world step.
+    friend class Collider2D;
+    // Before a step: the body follows an object moved by hand.
     void PushTransform();
-    void PullTransform();
+    // The step: the centre of mass along the velocity, and the object after the body.
+    void Advance(float seconds);
 
     b2Body* body = nullptr;
     BodySync sync;
-    Vec2 pendingVelocity;
-    float pendingRotation = 0;
-    bool hasPendingRotation = false;
+    Vec2 velocity;
+    // Where the centre of mass is, kept apart from the body's transform so that steps
+    // add up exactly as a Box2D world's would. Box2D's own is right again whenever
+    // anything else moved the body or changed its shapes.
+    b2Vec2 center;
+    bool centerKnown = false;
 };
 
 }  // namespace engine

@@ -21,8 +21,7 @@ bool VehicleDetection::Probe(engine::Vec2 at) {
         const engine::SceneObject& hit = c.Object();
         return &hit == &movement->Object() || hit.Parent() == &Object() || &hit == &Object();
     };
-    return engine::Physics2D::OverlapCircleAnyOrder(at, searchRadius, vehicleMask, own,
-                                                    collisionArray) > 0;
+    return engine::Physics2D::OverlapCircle(at, searchRadius, vehicleMask, collisionArray, own) > 0;
 }
 
 void VehicleDetection::FixedUpdate() {

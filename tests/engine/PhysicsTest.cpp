@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -180,60 +182,97 @@ TEST_F(PhysicsTest, CircleQueriesFollowLayerChangesAndDepartures) {
     Frame();
     EXPECT_EQ(found(9), Names{"A"});
     auto skipA = [&](const engine::Collider2D& c) { return &c.Object() == &a; };
-    EXPECT_EQ(engine::Physics2D::OverlapCircleAnyOrder({0.2f, 0}, 0.1f, 1u << 9, skipA, hits), 0);
+    EXPECT_EQ(engine::Physics2D::OverlapCircle({0.2f, 0}, 0.1f, 1u << 9, hits, skipA), 0);
 }
 
-// Against OverlapCircle filtered afterwards, over a long chain, boxes on it and buffers
-// too small for what is there; and the order of the boxes found, against a query whose
-// layers hold too much for anything but the broad-phase tree.
-TEST_F(PhysicsTest, CircleQueriesAgreeWithTheBroadPhaseTree) {
+// Distance from `p` to a box of half size `h` turned by `degrees` about its centre `c`.
+float DistanceToBox(Vec2 p, Vec2 c, Vec2 h, float degrees) {
+    float t = -degrees * std::numbers::pi_v<float> / 180;
+    Vec2 d = p - c;
+    Vec2 local{d.x * std::cos(t) - d.y * std::sin(t), d.x * std::sin(t) + d.y * std::cos(t)};
+    Vec2 out{std::max(std::abs(local.x) - h.x, 0.0f), std::max(std::abs(local.y) - h.y, 0.0f)};
+    return out.Length();
+}
+
+// Moving boxes (kept out of Box2D's tree), still circles on a layer they meet and a long
+// still chain on one they do not: every query, against plain geometry, after the boxes
+// moved in a step and turned since. Points within a skin of an edge are left out.
+TEST_F(PhysicsTest, CircleQueriesFindMovingAndStillCollidersWhereTheyAre) {
+    engine::Physics2D::SetLayerCollision(8, 9, false);
     SceneObject& track = SceneObject::Create("Track");
     track.SetLayer(9);
-    std::vector<Vec2> wave(200);
-    for (size_t i = 0; i < wave.size(); ++i) {
-        auto f = static_cast<float>(i);
-        wave[i] = {f * 0.05f - 10, std::sin(f * 0.1f)};
-    }
-    track.AddComponent<engine::EdgeCollider2D>().SetPoints(wave.data(), wave.size());
-    SceneObject& farTrack = SceneObject::Create("FarTrack");
-    farTrack.SetLayer(10);
     std::vector<Vec2> line(300);
-    for (size_t i = 0; i < line.size(); ++i) line[i] = {static_cast<float>(i) * 0.1f - 15, 50};
-    farTrack.AddComponent<engine::EdgeCollider2D>().SetPoints(line.data(), line.size());
-    std::vector<SceneObject*> boxes;
-    for (int i = 0; i < 12; ++i) {
-        float x = static_cast<float>(i) * 0.6f - 4;
-        boxes.push_back(&Mover("Box", {x, std::sin(x * 2)}, i % 2 ? 8 : 9).Object());
+    for (size_t i = 0; i < line.size(); ++i) line[i] = {static_cast<float>(i) * 0.05f - 8, -1};
+    track.AddComponent<engine::EdgeCollider2D>().SetPoints(line.data(), line.size());
+    std::vector<engine::Rigidbody2D*> boxes;
+    for (int i = 0; i < 5; ++i) {
+        engine::Rigidbody2D& box = Mover("Box", {static_cast<float>(i) * 1.5f - 3, 0}, 8);
+        box.Object().GetComponent<engine::BoxCollider2D>()->size = {1, 0.4f};
+        box.Object().GetComponent<engine::BoxCollider2D>()->Refresh();
+        box.SetVelocity({0, 10});
+        boxes.push_back(&box);
     }
-    Frame();
-    auto skip = [&](const engine::Collider2D& c) { return &c.Object() == boxes[4]; };
-    struct Case {
-        uint32_t mask;
-        size_t room;
+    std::vector<SceneObject*> balls;
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& ball = SceneObject::Create("Ball");
+        ball.SetLayer(10);
+        ball.transform.SetPosition({static_cast<float>(i) * 2 - 3, 1.5f});
+        auto& circle = ball.AddComponent<engine::CircleCollider2D>();
+        circle.radius = 0.3f;
+        circle.Refresh();
+        balls.push_back(&ball);
+    }
+    Frames(6);  // the boxes rise 0.2 a step
+    for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->SetRotation(static_cast<float>(i) * 35);
+
+    constexpr float kRadius = 0.25f, kSkin = 0.04f;
+    auto expected = [&](Vec2 p, uint32_t mask, bool& unsure) {
+        std::vector<const SceneObject*> hits;
+        auto judge = [&](const SceneObject& o, float distance) {
+            if (std::abs(distance - kRadius) < kSkin) unsure = true;
+            if ((mask >> o.Layer()) & 1u && distance < kRadius) hits.push_back(&o);
+        };
+        for (engine::Rigidbody2D* b : boxes)
+            judge(b->Object(), DistanceToBox(p, b->Position(), {0.5f, 0.2f}, b->Rotation()));
+        for (SceneObject* ball : balls)
+            judge(*ball, (p - ball->transform.Position().XY()).Length() - 0.3f);
+        judge(track, p.x > -8 && p.x < 6.95f ? std::abs(p.y + 1) : 10.0f);
+        return hits;
     };
-    for (Case k : {Case{1u << 8, 8}, Case{1u << 9, 8}, Case{(1u << 8) | (1u << 9), 8},
-                   Case{(1u << 8) | (1u << 9), 2}}) {
-        for (float x = -6; x < 4; x += 0.37f) {
-            Vec2 at{x, 0.3f};
-            std::vector<engine::Collider2D*> ordered(k.room), any(k.room);
-            int n = engine::Physics2D::OverlapCircle(at, 1, k.mask, ordered);
-            ordered.resize(static_cast<size_t>(n));
-            std::erase_if(ordered, [&](engine::Collider2D* c) { return skip(*c); });
-            any.resize(static_cast<size_t>(
-                engine::Physics2D::OverlapCircleAnyOrder(at, 1, k.mask, skip, any)));
-            std::sort(ordered.begin(), ordered.end());
-            std::sort(any.begin(), any.end());
-            EXPECT_EQ(any, ordered) << "mask " << k.mask << " room " << k.room << " at " << x;
+    int checked = 0;
+    for (uint32_t mask : {1u << 8, 1u << 10, (1u << 8) | (1u << 9) | (1u << 10)}) {
+        for (float x = -4.5f; x < 4.5f; x += 0.13f) {
+            for (float y = -1.5f; y < 3.5f; y += 0.13f) {
+                bool unsure = false;
+                std::vector<const SceneObject*> want = expected({x, y}, mask, unsure);
+                if (unsure) continue;
+                std::array<engine::Collider2D*, 8> hits{};
+                int n = engine::Physics2D::OverlapCircle({x, y}, kRadius, mask, hits);
+                std::vector<const SceneObject*> got;
+                for (int i = 0; i < n; ++i) got.push_back(&hits[i]->Object());
+                std::sort(want.begin(), want.end());
+                std::sort(got.begin(), got.end());
+                EXPECT_EQ(got, want) << "mask " << mask << " at " << x << ", " << y;
+                ++checked;
+            }
         }
     }
-    for (float x = -6; x < 4; x += 0.37f) {
-        std::array<engine::Collider2D*, 8> listed{}, tree{};
-        int n = engine::Physics2D::OverlapCircle({x, 0.3f}, 1, 1u << 8, listed);
-        int m = engine::Physics2D::OverlapCircle({x, 0.3f}, 1, (1u << 8) | (1u << 10), tree);
-        EXPECT_EQ(std::vector(listed.begin(), listed.begin() + n),
-                  std::vector(tree.begin(), tree.begin() + m))
-            << "at " << x;
-    }
+    EXPECT_GT(checked, 1000);
+
+    // A body that stops for good stays where it is, and is found there.
+    boxes[0]->SetBodyType(engine::BodyType::Static);
+    Vec2 at = boxes[0]->Position();
+    Frames(3);
+    EXPECT_EQ(boxes[0]->Position(), at);
+    std::array<engine::Collider2D*, 8> hits{};
+    EXPECT_EQ(engine::Physics2D::OverlapCircle(at, 0.1f, 1u << 8, hits), 1);
+    // Skipped colliders take no room.
+    auto skipFirst = [&](const engine::Collider2D& c) {
+        return &c.Object() == &boxes[0]->Object();
+    };
+    EXPECT_EQ(
+        engine::Physics2D::OverlapCircle(at, 0.1f, 1u << 8, std::span(hits).first(1), skipFirst),
+        0);
 }
 
 }  // namespace
