@@ -98,8 +98,8 @@ void Collider2D::Detach() {
     Physics2D::Changed(Object().GetScene());
 }
 
-void Collider2D::PushTransform() {
-    if (ownBody) sync.Push(*ownBody, Object().transform);
+bool Collider2D::PushTransform() {
+    return ownBody && sync.Push(*ownBody, Object().transform);
 }
 
 }  // namespace engine

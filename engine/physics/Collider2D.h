@@ -52,8 +52,8 @@ private:
     friend class Rigidbody2D;
     void Attach();
     void Detach();
-    // Keeps a body of its own where its object is.
-    void PushTransform();
+    // Keeps a body of its own where its object is; whether it had to move.
+    bool PushTransform();
 
     b2Fixture* fixture = nullptr;
     b2Body* ownBody = nullptr;

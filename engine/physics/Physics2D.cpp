@@ -81,6 +81,8 @@ struct World {
     uint32_t sweptLayers = 0;
     bool stale = true;
     unsigned layerChangesSeen = 0;
+    // Whether the tree gained or moved boxes since the last step.
+    bool treeChanged = false;
     // Pairs touching after the last step, and those the step before left.
     std::vector<Pair> touching, touched;
     World() {
@@ -129,14 +131,16 @@ float ReachOf(const b2Fixture& f) {
 }
 
 // The boxes where the bodies stand now, left to right. Turning a body keeps it in its box.
+// The order of the step before is nearly right, so an insertion sort has little to do.
 void Sweep(World& w) {
     for (Swept& s : w.swept) {
         b2Vec2 p = s.body->GetPosition();
         s.box = {{p.x - s.reach, p.y - s.reach}, {p.x + s.reach, p.y + s.reach}};
     }
-    std::sort(w.swept.begin(), w.swept.end(), [](const Swept& x, const Swept& y) {
-        return x.box.lowerBound.x < y.box.lowerBound.x;
-    });
+    for (auto i = w.swept.begin(); i != w.swept.end(); ++i)
+        for (auto j = i; j != w.swept.begin() && (j - 1)->box.lowerBound.x > j->box.lowerBound.x;
+             --j)
+            std::iter_swap(j, j - 1);
 }
 
 // Sorts the colliders into the sweep and the tree's layers again if anything changed.
@@ -309,14 +313,18 @@ void Physics2D::Unregister(Collider2D& collider) {
 }
 
 void Physics2D::Changed(const Scene& scene) {
-    WorldFor(scene).stale = true;
+    World& w = WorldFor(scene);
+    w.stale = true;
+    w.treeChanged = true;
 }
 
 void Physics2D::Step(float seconds) {
     DropEmptyWorlds();
     for (auto& [scene, w] : Worlds()) {
-        for (Rigidbody2D* body : w->bodies) body->PushTransform();
-        for (Collider2D* collider : w->colliders) collider->PushTransform();
+        for (Rigidbody2D* body : w->bodies)
+            if (body->PushTransform() && !body->Moves()) w->treeChanged = true;
+        for (Collider2D* collider : w->colliders)
+            if (collider->PushTransform()) w->treeChanged = true;
         // Who touches is seen where the bodies stand before they move, as Box2D does.
         Current(*scene);
         Sweep(*w);
@@ -326,7 +334,8 @@ void Physics2D::Step(float seconds) {
         Sweep(*w);  // for the queries until the next step
         // A step of no time: Box2D's broad phase forgets which of its boxes moved, a list
         // that only grows otherwise.
-        w->world.Step(0, 1, 1);
+        if (w->treeChanged) w->world.Step(0, 1, 1);
+        w->treeChanged = false;
     }
     // After the steps: hooks may create and destroy objects again.
     for (auto& [scene, w] : Worlds()) DispatchTriggers(*w);

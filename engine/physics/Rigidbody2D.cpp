@@ -79,8 +79,10 @@ void Rigidbody2D::OnDisable() {
     Physics2D::Unregister(*this);
 }
 
-void Rigidbody2D::PushTransform() {
-    if (sync.Push(*body, Object().transform)) centerKnown = false;
+bool Rigidbody2D::PushTransform() {
+    if (!sync.Push(*body, Object().transform)) return false;
+    centerKnown = false;
+    return true;
 }
 
 // The sums of a Box2D island with no forces: the centre moves by h·v, and the body's

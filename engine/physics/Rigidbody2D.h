@@ -37,8 +37,8 @@ public:
 private:
     friend class Physics2D;
     friend class Collider2D;
-    // Before a step: the body follows an object moved by hand.
-    void PushTransform();
+    // Before a step: the body follows an object moved by hand; whether it had to.
+    bool PushTransform();
     // The step: the centre of mass along the velocity, and the object after the body.
     void Advance(float seconds);
 
