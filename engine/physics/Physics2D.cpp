@@ -75,6 +75,7 @@ struct World {
     // Sorted by the left of their boxes each step; rebuilt when colliders come, go or
     // change.
     std::vector<Swept> swept;
+    float widest = 0;  // of the boxes in the sweep
     // The layers that hold a collider in the tree, and those of them all in the sweep
     // too (the layers movers meet).
     uint32_t stillLayers = 0;
@@ -154,6 +155,7 @@ World& Current(const Scene& scene) {
         (IsMover(*c) ? moving : w.stillLayers) |= 1u << c->Object().Layer();
     }
     uint32_t met = 0;
+    w.widest = 0;
     for (int layer = 0; layer < 32; ++layer)
         if ((moving >> layer) & 1u) met |= Matrix().collides[layer];
     w.swept.clear();
@@ -164,6 +166,7 @@ World& Current(const Scene& scene) {
         bool moves = f && IsMover(*c);
         if (moves || (bit & met))
             w.swept.push_back({c, i, f->GetBody(), bit, moves, ReachOf(*f), {}});
+        if (!w.swept.empty()) w.widest = std::max(w.widest, 2 * w.swept.back().reach);
     }
     w.sweptLayers = w.stillLayers & met;
     Sweep(w);
@@ -404,13 +407,14 @@ uint32_t TreeLayers(const World& w, uint32_t mask) {
     return w.stillLayers & ~w.sweptLayers & mask;
 }
 
-// The swept colliders on the layers whose boxes meet `box`, left to right.
+// The swept colliders on the layers whose boxes meet `box`, left to right: from the first
+// whose left side lies less than the widest box before it.
 template <class Visit>
 void ForSweptNear(const World& w, uint32_t mask, const b2AABB& box, Visit visit) {
-    for (const Swept& s : w.swept) {
-        if (s.box.lowerBound.x > box.upperBound.x) break;
-        if ((s.layerBit & mask) && b2TestOverlap(s.box, box)) visit(*s.collider);
-    }
+    auto from = std::lower_bound(w.swept.begin(), w.swept.end(), box.lowerBound.x - w.widest,
+                                 [](const Swept& s, float x) { return s.box.lowerBound.x < x; });
+    for (auto s = from; s != w.swept.end() && s->box.lowerBound.x <= box.upperBound.x; ++s)
+        if ((s->layerBit & mask) && b2TestOverlap(s->box, box)) visit(*s->collider);
 }
 
 }  // namespace
