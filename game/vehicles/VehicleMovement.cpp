@@ -100,10 +100,14 @@ void VehicleMovement::FixedUpdate() {
     float dt = engine::Time::DeltaTime();
     CurrentSpeed += (NeededSpeed - CurrentSpeed) * std::clamp(acceleration * dt, 0.0f, 1.0f);
 
+    PathNavigation* navigation = Navigation();
     engine::Vec3 direction = NextDirection();
+    // Nothing moved the object or changed its track in between, so asking again
+    // would give the same answer.
+    bool same = navigation && navigation == Navigation() && navigation->Settled();
     if (body) body->SetVelocity(direction.XY() * CurrentSpeed);
 
-    engine::Vec3 facing = NextDirection();
+    engine::Vec3 facing = same ? direction : NextDirection();
     float target = facing.XY() == engine::Vec2{}
                        ? 0.0f
                        : std::atan2(facing.y, facing.x) * RotationHelper::kRadToDeg;
