@@ -112,8 +112,10 @@ void VehicleMovement::FixedUpdate() {
                        ? 0.0f
                        : std::atan2(facing.y, facing.x) * RotationHelper::kRadToDeg;
     float current = body ? body->Rotation() : Object().transform.Rotation().z;
-    // Along the shorter way round.
-    float delta = std::remainder(target - current, 360.0f);
+    // Along the shorter way round; within half a turn the remainder is the difference
+    // itself, and the library call is skipped.
+    float difference = target - current;
+    float delta = std::abs(difference) <= 180.0f ? difference : std::remainder(difference, 360.0f);
     float turned = current + delta * std::clamp(kRotationDamp * dt, 0.0f, 1.0f);
     if (body)
         body->SetRotation(turned);
