@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -22,8 +23,19 @@ public:
                            int divisionSize = 20);
 
     int Search(engine::Vec3 point);
+    // The track's points or collider changed: earlier answers no longer hold.
+    void Forget() { remembered = 0; }
 
 private:
+    // A drawn route asks about the same few points several times a step.
+    struct Answer {
+        engine::Vec2 point;
+        bool onCollider;
+        int index;
+    };
+    static constexpr int kRemembered = 4;
+
+    int SearchAnew(engine::Vec3 point);
     void AddKey(float key, int index);
 
     Path& path;
@@ -31,6 +43,9 @@ private:
     const PerformantList<engine::Vec3>& list;
     std::vector<std::pair<float, int>> searchList;  // ascending by key
     engine::Vec3 searchPoint;
+    std::array<Answer, kRemembered> answers{};
+    int remembered = 0;  // how many of answers hold
+    int nextAnswer = 0;  // the slot the next new answer takes
 };
 
 }  // namespace game

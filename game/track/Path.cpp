@@ -63,6 +63,7 @@ void Path::SetEdgeColliderPoints() {
     for (const engine::Vec3& p : points)
         local.push_back(Object().transform.InverseTransformPoint(p).XY());
     if (edgeCollider) edgeCollider->SetPoints(local.data(), local.size());
+    GetPathPoints().ForgetSearches();
 }
 
 }  // namespace game

@@ -59,29 +59,40 @@ Vec3 PathNavigation::Backward() {
 // A distance exactly at the reach counts as reached going forward, but not going back.
 void PathNavigation::UpdateForward() {
     int last = Points().Count() - 1;
+    settled = true;
     while (SqrDistance(Position(), ForwardTarget()) <= SqrMinDistance) {
         currentIndex = std::clamp(currentIndex + 1, 0, std::max(0, last));
-        CheckIfEndReached();
-        if (currentIndex >= last) break;
+        if (CheckIfEndReached()) settled = false;
+        if (currentIndex >= last) {
+            settled = false;
+            break;
+        }
     }
 }
 
 void PathNavigation::UpdateBackward() {
     int last = Points().Count() - 1;
+    settled = true;
     while (SqrDistance(Position(), BackwardTarget()) < SqrMinDistance) {
         currentIndex = std::clamp(currentIndex - 1, 0, std::max(0, last));
-        CheckIfEndReached();
-        if (currentIndex < 1) break;
+        if (CheckIfEndReached()) settled = false;
+        if (currentIndex < 1) {
+            settled = false;
+            break;
+        }
     }
 }
 
-void PathNavigation::CheckIfEndReached() {
+bool PathNavigation::CheckIfEndReached() {
     if (currentIndex == 0 && OnReachedStart.SubscriberCount() > 0) {
         OnReachedStart.Raise();
-        return;
+        return true;
     }
-    if (currentIndex == Points().Count() - 2 && OnReachedEnd.SubscriberCount() > 0)
+    if (currentIndex == Points().Count() - 2 && OnReachedEnd.SubscriberCount() > 0) {
         OnReachedEnd.Raise();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace game

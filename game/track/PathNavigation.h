@@ -30,6 +30,9 @@ public:
     // Steps past every point already reached, then points at the next one.
     engine::Vec3 Forward();
     engine::Vec3 Backward();
+    // Whether the last Forward or Backward stopped short of the next point and raised
+    // nothing: asked again from the same position, it answers the same.
+    bool Settled() const { return settled; }
 
     engine::Event<> OnReachedStart;
     engine::Event<> OnReachedEnd;
@@ -39,7 +42,8 @@ private:
     engine::Vec3 BackwardTarget() const;
     void UpdateForward();
     void UpdateBackward();
-    void CheckIfEndReached();
+    // Whether it raised an end event.
+    bool CheckIfEndReached();
     engine::Vec3 Position() const { return follower.transform.Position(); }
     const PerformantList<engine::Vec3>& Points() const { return *list; }
 
@@ -47,6 +51,7 @@ private:
     const PerformantList<engine::Vec3>* list;
     engine::SceneObject& follower;
     int currentIndex;
+    bool settled = false;
 };
 
 }  // namespace game

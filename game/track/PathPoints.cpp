@@ -26,6 +26,7 @@ void PathPoints::UpdatePathPoints(float newDivisionSize) {
 // running float sum stops moving on a long track). Single precision on purpose: a
 // length of 1.0 in steps of 0.2 gives five points.
 void PathPoints::Sample() {
+    ForgetSearches();
     points.Clear();
     float length = path.PathLength();
     int i = 0;
@@ -38,6 +39,10 @@ int PathPoints::ClosestIndex(Vec3 position, bool lessPrecision) {
     if (!lessPrecision) return DistanceToIndex(path.GetClosestDistanceAlongPath(position));
     if (!fastSearch) fastSearch = std::make_unique<FastSearchClosestIndex>(path, points);
     return fastSearch->Search(position);
+}
+
+void PathPoints::ForgetSearches() {
+    if (fastSearch) fastSearch->Forget();
 }
 
 void PathPoints::ToListFromPosition(PerformantList<Vec3>& list, Vec3 worldPos, int offset,

@@ -30,6 +30,8 @@ public:
     const PerformantList<engine::Vec3>& ToList() const { return points; }
 
     int ClosestIndex(engine::Vec3 position, bool lessPrecision = false);
+    // The track's collider changed: the quick search answers afresh.
+    void ForgetSearches();
 
     // These append to `list` and never clear it.
     void ToListFromPosition(PerformantList<engine::Vec3>& list, engine::Vec3 worldPos,

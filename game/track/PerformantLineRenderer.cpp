@@ -22,13 +22,6 @@ void PerformantLineRenderer::SetPositions(const PerformantList<engine::Vec3>& li
     BuildLine();
 }
 
-void PerformantLineRenderer::SetPosition(int index, engine::Vec3 position) {
-    if (!line || currentIndex >= line->PositionCount() || index >= line->PositionCount()) return;
-    line->SetPosition(index, position);
-    foldedFrom = std::max(foldedFrom, index + 1);
-    currentIndex = std::max(currentIndex, index);
-}
-
 void PerformantLineRenderer::BuildLine() {
     if (!line || line->PositionCount() == 0) return;
     engine::Vec3 last = line->GetPosition(currentIndex);

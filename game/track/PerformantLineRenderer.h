@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/math/Rgba.h"
 #include "engine/math/Vec3.h"
 #include "engine/render/LineRenderer.h"
@@ -14,7 +16,14 @@ class PerformantLineRenderer : public engine::Component {
 public:
     void Initialise(int maxPositionCount);
     void SetPositions(const PerformantList<engine::Vec3>& list);
-    void SetPosition(int index, engine::Vec3 position);
+    // Here, not in the source: a pulse calls it for every point of its line every step.
+    void SetPosition(int index, engine::Vec3 position) {
+        if (!line || currentIndex >= line->PositionCount() || index >= line->PositionCount())
+            return;
+        line->SetPosition(index, position);
+        foldedFrom = std::max(foldedFrom, index + 1);
+        currentIndex = std::max(currentIndex, index);
+    }
     void BuildLine();
     void ClearLine() { currentIndex = 0; }
     void Show();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <vector>
 
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Component.h"
@@ -32,13 +34,16 @@ public:
     void FixedUpdate() override;
 
 private:
-    bool Probe(engine::Vec2 at);
+    bool Probe(engine::Vec2 at, float radius, std::span<engine::Collider2D*> hits);
+    bool AnythingAround();
 
     Vehicle* vehicle = nullptr;
     VehicleMovement* movement = nullptr;
     bool active = true;
     bool anyVehicleDetected = false;
     std::array<engine::Collider2D*, 20> collisionArray{};
+    std::array<engine::Collider2D*, engine::Physics2D::kMaxQueryHits> aroundArray{};
+    std::vector<engine::Vec2> probes;  // kept between steps
 };
 
 }  // namespace game

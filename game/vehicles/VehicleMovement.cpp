@@ -100,16 +100,22 @@ void VehicleMovement::FixedUpdate() {
     float dt = engine::Time::DeltaTime();
     CurrentSpeed += (NeededSpeed - CurrentSpeed) * std::clamp(acceleration * dt, 0.0f, 1.0f);
 
+    PathNavigation* navigation = Navigation();
     engine::Vec3 direction = NextDirection();
+    // Nothing moved the object or changed its track in between, so asking again
+    // would give the same answer.
+    bool same = navigation && navigation == Navigation() && navigation->Settled();
     if (body) body->SetVelocity(direction.XY() * CurrentSpeed);
 
-    engine::Vec3 facing = NextDirection();
+    engine::Vec3 facing = same ? direction : NextDirection();
     float target = facing.XY() == engine::Vec2{}
                        ? 0.0f
                        : std::atan2(facing.y, facing.x) * RotationHelper::kRadToDeg;
     float current = body ? body->Rotation() : Object().transform.Rotation().z;
-    // Along the shorter way round.
-    float delta = std::remainder(target - current, 360.0f);
+    // Along the shorter way round; within half a turn the remainder is the difference
+    // itself, and the library call is skipped.
+    float difference = target - current;
+    float delta = std::abs(difference) <= 180.0f ? difference : std::remainder(difference, 360.0f);
     float turned = current + delta * std::clamp(kRotationDamp * dt, 0.0f, 1.0f);
     if (body)
         body->SetRotation(turned);

@@ -127,6 +127,24 @@ TEST_F(PathPointsTest, FastSearchLandsWithinAFewIndicesOfThePreciseOne) {
     }
 }
 
+// The quick search keeps its last answers: a rebuilt track must not be answered from
+// the old one.
+TEST_F(PathPointsTest, FastSearchAnswersARebuiltTrackAfresh) {
+    game::Path& track = MakeTrack({{0, 0}, {10, 0}});
+    Frame();
+    PathPoints& p = track.GetPathPoints();
+    const Vec3 query{6, 0.1f, 0};
+    int before = p.ClosestIndex(query, true);
+    EXPECT_EQ(p.ClosestIndex(query, true), before) << "asked again";
+    EXPECT_NEAR(before, 30, 3);
+
+    track.Object().GetComponent<engine::BezierPath>()->SetAnchors({{10, 0}, {0, 0}}, std::nullopt,
+                                                                  false);
+    track.UpdatePath();
+    Frame();
+    EXPECT_NEAR(p.ClosestIndex(query, true), 20, 3) << "the same track, run the other way";
+}
+
 class NavigationTest : public testing_support::TrackFixture {
 protected:
     engine::SceneObject& Follower(Vec3 at) {

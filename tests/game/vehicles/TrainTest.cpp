@@ -11,6 +11,7 @@
 #include "game/vehicles/TrainCarriage.h"
 #include "game/vehicles/TrainCarriagePathQueue.h"
 #include "game/vehicles/TrainPathQueue.h"
+#include "game/vehicles/VehicleDetection.h"
 #include "game/vehicles/VehicleReachedEndPoint.h"
 #include "game/vehicles/VehicleReachedStartPoint.h"
 #include "support/TrackFixture.h"
@@ -172,6 +173,31 @@ TEST_F(TrainTest, StoppingAndSpeedChangesReachEveryPart) {
     train.StartMoving();
     Seconds(4);
     EXPECT_NEAR(train.Movement()->CurrentSpeed, 3, 0.1);
+}
+
+// The farthest probe looks one radius past the point a search distance ahead: a train
+// standing just inside that is seen, one just outside is not.
+TEST_F(TrainTest, DetectionReachesOneRadiusPastItsFarthestProbe) {
+    game::Path& track = MakeTrack({{-10, 0}, {10, 0}});
+    game::Train& looker = SpawnTrain(track, 0);
+    game::Train& ahead = SpawnTrain(track, 0, game::ColorType::Blue);
+    looker.StopMoving();
+    ahead.StopMoving();
+    Frame();
+    auto& detection = *looker.Object().GetComponent<game::VehicleDetection>();
+    game::PathPoints& points = track.GetPathPoints();
+    float farthest = points
+                         .GetPointAtDistance(points.ConvertIndexToDistance(
+                                                 looker.Movement()->CurrentPathPointIndex()) +
+                                             detection.searchDistance)
+                         .x;
+    float halfLength = game::TrainTemplates::kEngineLength * 0.92f / 2;
+    for (float gap : {0.9f, 1.1f}) {
+        ahead.EngineObject()->transform.SetPosition(
+            {farthest + detection.searchRadius * gap + halfLength, 0, 0});
+        Frames(3);
+        EXPECT_EQ(detection.AnyVehicleDetected(), gap < 1) << "rear at " << gap << " radii";
+    }
 }
 
 }  // namespace
