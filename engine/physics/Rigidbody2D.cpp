@@ -94,7 +94,8 @@ void Rigidbody2D::Advance(float seconds) {
     b2Vec2 v(velocity.x, velocity.y);
     center += seconds * v;
     float angle = body->GetAngle();
-    b2Rot turn(angle);
+    // The body's turn was set from this same angle.
+    const b2Rot& turn = body->GetTransform().q;
     body->SetTransform(center - b2Mul(turn, body->GetLocalCenter()), angle);
     Transform& t = Object().transform;
     b2Vec2 p = body->GetPosition();
