@@ -88,6 +88,11 @@ void Animator::Update() {
         Apply();
         return;
     }
+    End();
+}
+
+// Apart from Update, so that its many calls on animators with nothing to do stay cheap.
+void Animator::End() {
     time = state->duration;
     Apply();
     ended = true;
