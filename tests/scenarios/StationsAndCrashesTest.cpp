@@ -33,7 +33,7 @@ protected:
         game::GameLayers::ConfigurePhysics();
         game::SceneTable::RegisterAll();
     }
-    void Play(game::LevelData level) {
+    void Play(const game::LevelData& level) {
         engine::SceneManager::Register(
             50, "Test", [level](engine::Scene&) { game::LevelSceneBuilder::Build(level); });
         engine::SceneManager::LoadScene(50);
