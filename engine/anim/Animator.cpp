@@ -76,7 +76,7 @@ bool Animator::TakeTrigger() {
 
 void Animator::Update() {
     if (!controller || !state) return;
-    if (TakeTrigger()) return;
+    if (!triggers.empty() && TakeTrigger()) return;  // most frames have none to take
     if (ended) return;
     time += Clock == TweenClock::Real ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     if (time < state->duration) {
@@ -88,6 +88,11 @@ void Animator::Update() {
         Apply();
         return;
     }
+    End();
+}
+
+// Apart from Update, so that its many calls on animators with nothing to do stay cheap.
+void Animator::End() {
     time = state->duration;
     Apply();
     ended = true;

@@ -48,6 +48,7 @@ private:
         std::function<void(const std::string&)> show;
     };
     void Apply();
+    void End();
     const Binding* Find(const std::string& property, bool frames) const;
     bool TakeTrigger();
 

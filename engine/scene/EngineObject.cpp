@@ -1,61 +1,37 @@
 #include "engine/scene/EngineObject.h"
 
-#include <vector>
-
 namespace engine {
+
+// Built before any code runs, so reading it needs no first-use check.
+constinit std::vector<EngineObject::Slot> EngineObject::slots;
+
 namespace {
 
-struct Slot {
-    EngineObject* object = nullptr;
-    uint32_t generation = 0;
-};
-
-// One table for the whole run. Generations only grow, so handles that outlive an
-// engine (a test, a scene) can never read a later object.
-struct Registry {
-    std::vector<Slot> slots;
-    std::vector<uint32_t> free;
-    int nextInstanceId = 1;
-};
-
-// Built before any code runs, so reading it needs no first-use check: every handle's
-// read goes through here.
-constinit Registry registry;
-
-Registry& TheRegistry() {
-    return registry;
-}
+// Slots free for reuse, and the next instance id.
+constinit std::vector<uint32_t> freeSlots;
+constinit int nextInstanceId = 1;
 
 }  // namespace
 
 EngineObject::EngineObject() {
-    Registry& r = TheRegistry();
     uint32_t index;
-    if (!r.free.empty()) {
-        index = r.free.back();
-        r.free.pop_back();
+    if (!freeSlots.empty()) {
+        index = freeSlots.back();
+        freeSlots.pop_back();
     } else {
-        index = static_cast<uint32_t>(r.slots.size());
-        r.slots.emplace_back();
+        index = static_cast<uint32_t>(slots.size());
+        slots.emplace_back();
     }
-    r.slots[index].object = this;
-    id = {index, r.slots[index].generation};
-    instanceId = r.nextInstanceId++;
+    slots[index].object = this;
+    id = {index, slots[index].generation};
+    instanceId = nextInstanceId++;
 }
 
 EngineObject::~EngineObject() {
-    Registry& r = TheRegistry();
-    Slot& slot = r.slots[id.index];
+    Slot& slot = slots[id.index];
     slot.object = nullptr;
     ++slot.generation;
-    r.free.push_back(id.index);
-}
-
-EngineObject* EngineObject::Find(ObjectId id) {
-    Registry& r = TheRegistry();
-    if (id.index >= r.slots.size()) return nullptr;
-    const Slot& slot = r.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
+    freeSlots.push_back(id.index);
 }
 
 }  // namespace engine

@@ -3,60 +3,25 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
 
-struct State {
-    double unscaledDelta = 0;
-    double delta = 0;
-    double gameTime = 0;
-    double realTime = 0;
-    double fixedAccumulator = 0;
-    float timeScale = 1;
-    int targetFrameRate = 60;
-    int64_t frameCount = 0;
-    bool inFixedStep = false;
-};
+// Built before any code runs, so reading it needs no first-use check.
+constinit Time::State Time::state;
 
-State& S() {
-    static State state;
-    return state;
-}
-
-}  // namespace
-
-float Time::DeltaTime() {
-    return static_cast<float>(S().inFixedStep ? kFixedDeltaTime : S().delta);
-}
-float Time::UnscaledDeltaTime() {
-    return static_cast<float>(S().unscaledDelta);
-}
-double Time::GameTime() {
-    return S().gameTime;
-}
-double Time::RealTime() {
-    return S().realTime;
-}
 float Time::TimeScale() {
-    return S().timeScale;
+    return state.timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    S().timeScale = std::max(0.0f, scale);
+    state.timeScale = std::max(0.0f, scale);
 }
 int Time::TargetFrameRate() {
-    return S().targetFrameRate;
+    return state.targetFrameRate;
 }
 void Time::SetTargetFrameRate(int fps) {
-    S().targetFrameRate = fps;
-}
-int64_t Time::FrameCount() {
-    return S().frameCount;
-}
-bool Time::InFixedStep() {
-    return S().inFixedStep;
+    state.targetFrameRate = fps;
 }
 
 void Time::BeginFrame(double unscaledDelta) {
-    State& s = S();
+    State& s = state;
     ++s.frameCount;
     s.unscaledDelta = std::clamp(unscaledDelta, 0.0, kMaximumDeltaTime);
     s.delta = s.unscaledDelta * s.timeScale;
@@ -66,7 +31,7 @@ void Time::BeginFrame(double unscaledDelta) {
 }
 
 bool Time::BeginFixedStep() {
-    State& s = S();
+    State& s = state;
     // A hair of slack so that 0.02 s of accumulated frames is one step, not zero.
     if (s.fixedAccumulator + 1e-9 < kFixedDeltaTime) return false;
     s.fixedAccumulator -= kFixedDeltaTime;
@@ -75,11 +40,11 @@ bool Time::BeginFixedStep() {
 }
 
 void Time::EndFixedStep() {
-    S().inFixedStep = false;
+    state.inFixedStep = false;
 }
 
 void Time::Reset() {
-    S() = State{};
+    state = State{};
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -76,12 +77,16 @@ void PulseEffect::Update() {
     }
 }
 
+// The line is only ever drawn: with no device to draw on (a headless run that takes no
+// picture) its thousands of points need not be copied every step.
 void PulseEffect::FixedUpdate() {
     if (!points || points->Count() == 0) return;
-    pulseLine->ClearLine();
-    int end = std::min(endIndex, points->Count() - 1);
-    for (int i = 0; i <= end; ++i) pulseLine->SetPosition(i, (*points)[i]);
-    pulseLine->BuildLine();
+    if (engine::RenderSystem::Device()) {
+        pulseLine->ClearLine();
+        int end = std::min(endIndex, points->Count() - 1);
+        for (int i = 0; i <= end; ++i) pulseLine->SetPosition(i, (*points)[i]);
+        pulseLine->BuildLine();
+    }
     pulseLine->Show();
     if (fadingLine && bgFadeTimer < 1) {
         bgFadeTimer += engine::Time::FixedDeltaTime() * BGFadeSpeed;

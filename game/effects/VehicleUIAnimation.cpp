@@ -1,5 +1,6 @@
 #include "game/effects/VehicleUIAnimation.h"
 
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/SpawnManager.h"
 #include "game/routes/PathConnector.h"
@@ -22,16 +23,19 @@ void VehicleUIAnimation::Start() {
 }
 
 // The root of a train stays put while its engine drives, so the icons follow the
-// vehicle's position, not their parent's.
+// vehicle's position, not their parent's. An icon is only ever drawn: with no device
+// to draw on (a headless run that takes no picture) it need not follow.
 void VehicleUIAnimation::LateUpdate() {
     if (!vehicle) return;
     engine::Vec3 at = engine::Vec3(vehicle->Position()) + IconOffset;
-    for (engine::SceneObject* icon : {tap ? tap->Icon() : nullptr, drag ? drag->Icon() : nullptr,
-                                      caution ? caution->Icon() : nullptr})
-        if (icon) {
-            icon->transform.SetPosition(at);
-            icon->transform.SetRotation(engine::Quat::Identity());
-        }
+    if (engine::RenderSystem::Device())
+        for (engine::SceneObject* icon :
+             {tap ? tap->Icon() : nullptr, drag ? drag->Icon() : nullptr,
+              caution ? caution->Icon() : nullptr})
+            if (icon) {
+                icon->transform.SetPosition(at);
+                icon->transform.SetRotation(engine::Quat::Identity());
+            }
     if (caution && drag) {
         PathConnector* connector = drag->Connector();
         caution->SetRouteBlocked(connector && connector->SnappedPathBlocked());

@@ -32,18 +32,23 @@ void Passenger::OnEnable() {
     }
 }
 
+// Kept once found: every search of every carrier near a passenger asks for it.
+GameColorType* Passenger::Color() {
+    if (!color) color = Object().GetComponent<GameColorType>();
+    return color.Get();
+}
+
 void Passenger::SetColor(ColorType type) {
-    auto* color = Object().GetComponent<GameColorType>();
-    if (!color) color = &Object().AddComponent<GameColorType>();
-    color->SetColor(type);
+    GameColorType* mine = Color();
+    if (!mine) color = mine = &Object().AddComponent<GameColorType>();
+    mine->SetColor(type);
     if (sprite) sprite->tint = ColorOf(type);
     if (symbol) symbol->art = std::string(SymbolArtOf(type));
 }
 
 void Passenger::GetOnVehicle(VehiclePassengerCarrier* carrier) {
     if (!Object().ActiveSelf() || !active || !carrier || !mover) return;
-    if (!GameColorType::Match(Object().GetComponent<GameColorType>(), carrier->GetColorType()))
-        return;
+    if (!GameColorType::Match(Color(), carrier->GetColorType())) return;
     engine::ObjectRef<VehiclePassengerCarrier> boarding(carrier);
     mover->StartMoving(carrier->Object());
     mover->OnComplete.Subscribe(*this, [this, boarding] {

@@ -12,6 +12,7 @@
 
 namespace game {
 
+class GameColorType;
 class MoveToTarget;
 class Station;
 class VehiclePassengerCarrier;
@@ -47,11 +48,13 @@ public:
     void OnTriggerStay(engine::Collider2D& other) override;
 
 private:
+    GameColorType* Color();
     void LeaveStation();
     void Die();
     static engine::Routine Fade(engine::ObjectRef<Passenger> self);
 
     MoveToTarget* mover = nullptr;
+    engine::ObjectRef<GameColorType> color;
     engine::ObjectRef<Station> atStation;
     bool active = true;
     float collisionTime = 0;

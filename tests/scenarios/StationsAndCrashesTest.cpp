@@ -8,15 +8,18 @@
 #include "game/level/SceneLoader.h"
 #include "game/level/TimedModeProgressManager.h"
 #include "game/level/TrainSpawner.h"
+#include "game/passengers/GameColorType.h"
 #include "game/passengers/Passenger.h"
 #include "game/passengers/Station.h"
 #include "game/passengers/StationSpawner.h"
+#include "game/passengers/VehiclePassengerCarrier.h"
 #include "game/routes/InputManager.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/SceneTable.h"
 #include "game/templates/StationTemplates.h"
 #include "game/vehicles/Train.h"
 #include "game/vehicles/TrainCarriage.h"
+#include "game/vehicles/TrainCarriageManager.h"
 #include "game/vehicles/VehicleCollision.h"
 #include "game/vehicles/VehicleMovement.h"
 #include "support/EngineFixture.h"
@@ -30,7 +33,7 @@ protected:
         game::GameLayers::ConfigurePhysics();
         game::SceneTable::RegisterAll();
     }
-    void Play(game::LevelData level) {
+    void Play(const game::LevelData& level) {
         engine::SceneManager::Register(
             50, "Test", [level](engine::Scene&) { game::LevelSceneBuilder::Build(level); });
         engine::SceneManager::LoadScene(50);
@@ -147,6 +150,31 @@ TEST_F(StationsAndCrashesTest, ATrainPassingItsStationBoardsOneCarriageAtATime) 
               progress->Score());
     EXPECT_EQ(train.CarriageManager()->GetCarriage(1)->TotalPassenger(), 0)
         << "the first fills first";
+}
+
+// A passenger keeps its colour once found; one put in its place is found again.
+TEST_F(StationsAndCrashesTest, APassengerBoardsOnlyCarriersOfItsColourAlsoAfterARepaint) {
+    Play(CrossingTracks());
+    Frames(2);
+    const auto& trains = game::TrainSpawner::Instance()->Spawned();
+    ASSERT_EQ(trains.size(), 2u);
+    game::VehiclePassengerCarrier* red = trains[0]->CarriageManager()->GetCarriage(0)->Carrier();
+    game::VehiclePassengerCarrier* blue = trains[1]->CarriageManager()->GetCarriage(0)->Carrier();
+    ASSERT_TRUE(red && blue);
+    if (red->GetColorType()->MyColorType() != game::ColorType::Red) std::swap(red, blue);
+    game::Passenger* rider =
+        game::SpawnManager::Spawn(game::StationTemplates::PassengerOf(), engine::Vec3{0, 12});
+    ASSERT_NE(rider, nullptr);
+    rider->SetColor(game::ColorType::Blue);
+    rider->GetOnVehicle(red);
+    EXPECT_TRUE(rider->Active()) << "not a carrier of its colour";
+    engine::SceneObject::Destroy(*rider->Object().GetComponent<game::GameColorType>());
+    Frame();
+    rider->Object().AddComponent<game::GameColorType>().SetColor(game::ColorType::Red);
+    rider->GetOnVehicle(blue);
+    EXPECT_TRUE(rider->Active()) << "blue no more";
+    rider->GetOnVehicle(red);
+    EXPECT_FALSE(rider->Active()) << "boards as the red it now is";
 }
 
 TEST_F(StationsAndCrashesTest,
