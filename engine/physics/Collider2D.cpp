@@ -85,17 +85,17 @@ void Collider2D::Attach() {
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture = CreateFixture(*body, frame, def);
     if (rigidbody) rigidbody->centerKnown = false;  // the mass moved
-    Physics2D::Changed(Object().GetScene());
+    Physics2D::ShapeChanged(*this);
 }
 
 void Collider2D::Detach() {
+    if (fixture) Physics2D::ShapeChanged(*this);  // while it is still what it was
     if (fixture && !ownBody) fixture->GetBody()->DestroyFixture(fixture);
     if (rigidbody) rigidbody->centerKnown = false;
     if (ownBody) ownBody->GetWorld()->DestroyBody(ownBody);
     fixture = nullptr;
     ownBody = nullptr;
     rigidbody = nullptr;
-    Physics2D::Changed(Object().GetScene());
 }
 
 bool Collider2D::PushTransform() {

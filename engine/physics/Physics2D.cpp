@@ -80,6 +80,7 @@ struct World {
     // too (the layers movers meet).
     uint32_t stillLayers = 0;
     uint32_t sweptLayers = 0;
+    uint32_t metLayers = 0;  // the layers movers meet
     bool stale = true;
     unsigned layerChangesSeen = 0;
     // Whether the tree gained or moved boxes since the last step.
@@ -169,6 +170,7 @@ World& Current(const Scene& scene) {
         if (!w.swept.empty()) w.widest = std::max(w.widest, 2 * w.swept.back().reach);
     }
     w.sweptLayers = w.stillLayers & met;
+    w.metLayers = met;
     Sweep(w);
     w.stale = false;
     w.layerChangesSeen = scene.LayerChanges();
@@ -303,22 +305,31 @@ void Physics2D::Unregister(Rigidbody2D& body) {
     std::erase(WorldFor(scene).bodies, &body);
 }
 
+// Only a shape makes a collider count (ShapeChanged), so coming and going needs no sort.
 void Physics2D::Register(Collider2D& collider) {
-    World& w = WorldFor(collider.Object().GetScene());
-    w.colliders.push_back(&collider);
-    w.stale = true;
+    WorldFor(collider.Object().GetScene()).colliders.push_back(&collider);
 }
 
 void Physics2D::Unregister(Collider2D& collider) {
-    World& w = WorldFor(collider.Object().GetScene());
-    std::erase(w.colliders, &collider);
-    w.stale = true;
+    std::erase(WorldFor(collider.Object().GetScene()).colliders, &collider);
 }
 
 void Physics2D::Changed(const Scene& scene) {
     World& w = WorldFor(scene);
     w.stale = true;
     w.treeChanged = true;
+}
+
+// A track redrawn while a route is dragged is neither a mover nor met by one: the sweep
+// stays as it is.
+void Physics2D::ShapeChanged(const Collider2D& collider) {
+    World& w = WorldFor(collider.Object().GetScene());
+    w.treeChanged = true;
+    uint32_t bit = 1u << collider.Object().Layer();
+    if (IsMover(collider) || (bit & w.metLayers))
+        w.stale = true;
+    else
+        w.stillLayers |= bit;
 }
 
 void Physics2D::Step(float seconds) {

@@ -64,8 +64,10 @@ private:
     static void Unregister(Rigidbody2D& body);
     static void Register(Collider2D& collider);
     static void Unregister(Collider2D& collider);
-    // A collider got or lost its shape, or a body started or stopped moving.
+    // A body started or stopped moving.
     static void Changed(const Scene& scene);
+    // A collider got or is about to lose its shape.
+    static void ShapeChanged(const Collider2D& collider);
 };
 
 }  // namespace engine
