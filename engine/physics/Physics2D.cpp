@@ -335,13 +335,18 @@ void Physics2D::ShapeChanged(const Collider2D& collider) {
 void Physics2D::Step(float seconds) {
     DropEmptyWorlds();
     for (auto& [scene, w] : Worlds()) {
-        for (Rigidbody2D* body : w->bodies)
-            if (body->PushTransform() && !body->Moves()) w->treeChanged = true;
+        bool pushed = false;
+        for (Rigidbody2D* body : w->bodies) {
+            if (!body->PushTransform()) continue;
+            pushed = true;
+            if (!body->Moves()) w->treeChanged = true;
+        }
         for (Collider2D* collider : w->colliders)
-            if (collider->PushTransform()) w->treeChanged = true;
-        // Who touches is seen where the bodies stand before they move, as Box2D does.
+            if (collider->PushTransform()) pushed = w->treeChanged = true;
+        // Who touches is seen where the bodies stand before they move, as Box2D does. The
+        // boxes are those of the last sweep unless something was moved by hand since.
         Current(*scene);
-        Sweep(*w);
+        if (pushed) Sweep(*w);
         std::swap(w->touched, w->touching);
         FindTouching(*w, w->touching);
         for (Rigidbody2D* body : w->bodies) body->Advance(seconds);
