@@ -248,8 +248,8 @@ TEST_F(PhysicsTest, CircleQueriesFindMovingAndStillCollidersWhereTheyAre) {
                 if (unsure) continue;
                 std::array<engine::Collider2D*, 8> hits{};
                 int n = engine::Physics2D::OverlapCircle({x, y}, kRadius, mask, hits);
-                std::vector<const SceneObject*> got;
-                for (int i = 0; i < n; ++i) got.push_back(&hits[i]->Object());
+                std::vector<const SceneObject*> got(static_cast<size_t>(n));
+                for (int i = 0; i < n; ++i) got[i] = &hits[i]->Object();
                 std::sort(want.begin(), want.end());
                 std::sort(got.begin(), got.end());
                 EXPECT_EQ(got, want) << "mask " << mask << " at " << x << ", " << y;
