@@ -26,7 +26,7 @@ public:
     bool IsOverlappingAnything(const engine::SceneObject& station);
 
 private:
-    std::array<engine::Collider2D*, 3> collisionArray{};  // two others, and the station itself
+    std::array<engine::Collider2D*, 1> collisionArray{};
 };
 
 }  // namespace game
