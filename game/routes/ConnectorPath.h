@@ -37,8 +37,16 @@ public:
     OptimizedPath* Path() const { return path; }
 
 private:
+    // What the track was last built from; a step that asks for the same curve again
+    // (the vehicle standing, the finger still) keeps it.
+    struct Built {
+        engine::Vec2 anchors[2];
+        engine::Vec2 handles[2];
+    };
+
     OptimizedPath* path = nullptr;
     std::optional<PathConstructor> constructor;
+    Built built;
 };
 
 }  // namespace game
