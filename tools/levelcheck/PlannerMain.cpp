@@ -42,6 +42,7 @@
 #include "game/passengers/Passenger.h"
 #include "game/passengers/Station.h"
 #include "game/passengers/StationSpawner.h"
+#include "game/save/SaveManager.h"
 #include "game/scenes/Level0Manager.h"
 #include "game/scenes/SceneTable.h"
 #include "game/scenes/TrackBuilder.h"
@@ -239,6 +240,9 @@ std::vector<double> TryOnCopies(engine::Engine& engine, const std::vector<Action
             pid_t child = fork();
             if (child == 0) {
                 close(fds[0]);
+                // A copy has only this thread: the cloud mirror's worker, maybe holding its
+                // lock at the fork, stayed behind, and a win's upload would wait for ever.
+                game::SaveManager::UseCloud(nullptr);
                 Append(actions[i], engine::Time::GameTime() + kFrame);
                 PlayUntil(engine, engine::Time::GameTime() + horizon);
                 double worth = engine::Time::TimeScale() > 0 ? Worth() : -1e9;
