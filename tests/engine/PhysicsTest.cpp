@@ -151,8 +151,8 @@ TEST_F(PhysicsTest, QueriesReportEachColliderOnceNearestFirst) {
     EXPECT_NEAR(closest.y, 3, 1e-4);
 }
 
-// The circle query looks some layers up in lists of its own: they must follow objects
-// that change layer or go away, and answer as the broad phase does.
+// Queries sort colliders by layer into the tree and the sweep: that must follow objects
+// that change layer or go away.
 TEST_F(PhysicsTest, CircleQueriesFollowLayerChangesAndDepartures) {
     auto ball = [](const char* name, Vec2 at, int layer) -> SceneObject& {
         SceneObject& o = SceneObject::Create(name);
