@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -30,6 +32,13 @@ struct Vec2 {
     static constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
     static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
     static constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+    // Equal to the bit, so -0 is not 0: for answers kept while their inputs stay the same.
+    static constexpr bool SameBits(float a, float b) {
+        return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    }
+    static constexpr bool SameBits(Vec2 a, Vec2 b) {
+        return SameBits(a.x, b.x) && SameBits(a.y, b.y);
+    }
 };
 
 constexpr Vec2 operator*(float s, Vec2 v) {

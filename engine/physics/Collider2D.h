@@ -14,8 +14,8 @@ namespace engine {
 class Rigidbody2D;
 
 // A shape in the physics world: part of the Rigidbody2D on its object or a parent,
-// or, with none, of a static body of its own. Triggers report overlaps instead of
-// colliding. Its layer is its object's layer.
+// or, with none, of a static body of its own. Nothing collides: a pair with a
+// trigger on one side reports its overlaps. Its layer is its object's layer.
 class Collider2D : public Component {
 public:
     bool isTrigger = false;

@@ -165,9 +165,9 @@ World& Current(const Scene& scene) {
         const b2Fixture* f = c->Fixture();
         uint32_t bit = f ? 1u << c->Object().Layer() : 0;
         bool moves = f && IsMover(*c);
-        if (moves || (bit & met))
-            w.swept.push_back({c, i, f->GetBody(), bit, moves, ReachOf(*f), {}});
-        if (!w.swept.empty()) w.widest = std::max(w.widest, 2 * w.swept.back().reach);
+        if (!moves && !(bit & met)) continue;
+        w.swept.push_back({c, i, f->GetBody(), bit, moves, ReachOf(*f), {}});
+        w.widest = std::max(w.widest, 2 * w.swept.back().reach);
     }
     w.sweptLayers = w.stillLayers & met;
     w.metLayers = met;

@@ -22,7 +22,7 @@ struct RaycastHit2D {
 };
 
 // The 2D physics of every scene. Box2D keeps the shapes, answers queries and tests
-// overlaps, but never steps: nothing here collides, things only meet. Colliders on bodies
+// overlaps, but never moves a body: nothing here collides, things only meet. Colliders on bodies
 // that move stay out of Box2D's tree, in a list of their own swept along x, so the tree of
 // tracks stands still. Each step moves the bodies by their velocities, then finds the pairs
 // that touch where at least one side moves and one is a trigger; enter, stay and exit are

@@ -52,7 +52,7 @@ void Rigidbody2D::SetBodyType(BodyType type) {
 void Rigidbody2D::OnEnable() {
     const Transform& t = Object().transform;
     b2BodyDef def;
-    // Box2D keeps the shapes and the mass for queries and overlap tests; it never steps.
+    // Box2D keeps the shapes and the mass for queries and overlap tests; it never moves it.
     def.type = Moves() ? b2_dynamicBody : b2_staticBody;
     def.position = {t.Position().x, t.Position().y};
     def.angle = t.Rotation().z * kDegToRad;

@@ -1,25 +1,9 @@
 #include "game/routes/ConnectorPath.h"
 
-#include <bit>
-#include <cstdint>
-
 #include "game/track/OptimizedPath.h"
 #include "game/track/PathSpriteCreator.h"
 
 namespace game {
-
-namespace {
-
-// Bit for bit, so -0 is not 0.
-bool SameBits(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-}
-
-bool SameBits(engine::Vec2 a, engine::Vec2 b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y);
-}
-
-}  // namespace
 
 void ConnectorPath::CreatePath(const CurveData& data, float divisionSize) {
     if (!constructor) constructor.emplace(Object());
@@ -28,9 +12,12 @@ void ConnectorPath::CreatePath(const CurveData& data, float divisionSize) {
         anchors[0] + data.PointA.Direction() * data.PointA.Distance() * data.PointA.CurveFactor,
         anchors[1] - data.PointB.Direction() * data.PointB.Distance() * data.PointB.CurveFactor};
     // Read from the track itself: the detailed resampling changes it.
-    if (path && SameBits(path->DivisionSize, divisionSize) &&
-        SameBits(built.anchors[0], anchors[0]) && SameBits(built.anchors[1], anchors[1]) &&
-        SameBits(built.handles[0], handles[0]) && SameBits(built.handles[1], handles[1]))
+    using engine::Vec2;
+    if (path && Vec2::SameBits(path->DivisionSize, divisionSize) &&
+        Vec2::SameBits(built.anchors[0], anchors[0]) &&
+        Vec2::SameBits(built.anchors[1], anchors[1]) &&
+        Vec2::SameBits(built.handles[0], handles[0]) &&
+        Vec2::SameBits(built.handles[1], handles[1]))
         return;
     path = constructor->Create(anchors, handles, divisionSize);
     built = {{anchors[0], anchors[1]}, {handles[0], handles[1]}};

@@ -1,8 +1,6 @@
 #include "game/track/FastSearchClosestIndex.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -29,15 +27,12 @@ void FastSearchClosestIndex::AddKey(float key, int index) {
 }
 
 int FastSearchClosestIndex::Search(engine::Vec3 point) {
-    // Only the point's x and y count; compared bit for bit, so -0 is not 0.
-    auto same = [](engine::Vec2 a, engine::Vec2 b) {
-        return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
-               std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y);
-    };
+    // Only the point's x and y count.
     const engine::EdgeCollider2D* collider = path.EdgeCollider();
     bool onCollider = collider && collider->Fixture();
     for (int i = 0; i < remembered; ++i)
-        if (answers[i].onCollider == onCollider && same(answers[i].point, point.XY()))
+        if (answers[i].onCollider == onCollider &&
+            engine::Vec2::SameBits(answers[i].point, point.XY()))
             return answers[i].index;
     int index = SearchAnew(point);
     answers[nextAnswer] = {point.XY(), onCollider, index};
