@@ -171,6 +171,10 @@ World& Current(const Scene& scene) {
     }
     w.sweptLayers = w.stillLayers & met;
     w.metLayers = met;
+    // Sorted in one go first: the sweep's insertion sort is for an order that is nearly right.
+    std::sort(w.swept.begin(), w.swept.end(), [](const Swept& a, const Swept& b) {
+        return a.body->GetPosition().x - a.reach < b.body->GetPosition().x - b.reach;
+    });
     Sweep(w);
     w.stale = false;
     w.layerChangesSeen = scene.LayerChanges();
