@@ -114,11 +114,14 @@ void BM_SimSpeed(benchmark::State& state) {
         if (!script) return;
         engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(kLevel - 1));
         engine::Engine::OnReadInput().Subscribe([&] { script->PushDue(engine::Time::GameTime()); });
+        // The first frame builds the scene.
+        engine.Frame(engine::HeadlessHost::kFrameSeconds);
+        double begunAt = engine::Time::GameTime();
         Clock::time_point begun = Clock::now();
         while (engine::Time::GameTime() < kPlayedSeconds)
             engine.Frame(engine::HeadlessHost::kFrameSeconds);
         double wall = std::chrono::duration<double>(Clock::now() - begun).count();
-        state.counters["sim_speed_x"] = engine::Time::GameTime() / wall;
+        state.counters["sim_speed_x"] = (engine::Time::GameTime() - begunAt) / wall;
         state.counters["sim_speed_level_still_on"] = LevelStillOn();
     }
 }
