@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "engine/scene/Scene.h"
 
@@ -10,8 +11,11 @@ namespace {
 
 struct State {
     std::vector<Component*> all;  // creation order; nullptr where one was destroyed
-    // Per hook, the components that declare it, in the same order.
+    // Per hook, the components that declare it, in the same order, and beside them
+    // whether each is started and enabled: a pass reads these bytes, not every
+    // pooled and idle component.
     std::array<std::vector<Component*>, Component::kHookCount> hooked;
+    std::array<std::vector<uint8_t>, Component::kHookCount> running;
     std::vector<ObjectRef<Component>> pendingStart;
     std::vector<ObjectRef<Component>> startBatch;
     std::vector<ObjectRef<SceneObject>> pendingDestroyObjects;
@@ -36,6 +40,17 @@ void Lifecycle::Register(Component& component) {
         if (!(component.hooks & (1 << h))) continue;
         component.hookSlots[h] = s.hooked[h].size();
         s.hooked[h].push_back(&component);
+        s.running[h].push_back(0);
+    }
+}
+
+void Lifecycle::MarkRunning(Component& component) {
+    State& s = S();
+    uint8_t running = component.started && component.enableHookCalled;
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        size_t i = component.hookSlots[h];
+        if ((component.hooks & (1 << h)) && i < s.hooked[h].size() && s.hooked[h][i] == &component)
+            s.running[h][i] = running;
     }
 }
 
@@ -48,8 +63,10 @@ void Lifecycle::Forget(Component& component) {
     for (int h = 0; h < Component::kHookCount; ++h) {
         std::vector<Component*>& list = s.hooked[h];
         size_t i = component.hookSlots[h];
-        if ((component.hooks & (1 << h)) && i < list.size() && list[i] == &component)
+        if ((component.hooks & (1 << h)) && i < list.size() && list[i] == &component) {
             list[i] = nullptr;
+            s.running[h][i] = 0;
+        }
     }
 }
 
@@ -84,9 +101,11 @@ void Lifecycle::Refresh(Component& c) {
             c.startQueued = true;
             S().pendingStart.emplace_back(&c);
         }
+        MarkRunning(c);
         c.OnEnable();
     } else if (!wanted && c.enableHookCalled) {
         c.enableHookCalled = false;
+        MarkRunning(c);
         c.OnDisable();
     }
 }
@@ -101,8 +120,16 @@ void Lifecycle::ForEachStarted(std::vector<Component*>& list, Hook hook) {
     }
 }
 
+template <class Call>
+void Lifecycle::ForEachRunning(Component::Hook hook, Call call) {
+    // As above; hooks may also switch components on or off, which the bytes follow.
+    State& s = S();
+    for (size_t i = 0; i < s.hooked[hook].size(); ++i)
+        if (s.running[hook][i]) call(*s.hooked[hook][i]);
+}
+
 void Lifecycle::RunFixedUpdate() {
-    ForEachStarted(S().hooked[Component::FixedUpdateHook], [](Component& c) { c.FixedUpdate(); });
+    ForEachRunning(Component::FixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Lifecycle::RunStart() {
@@ -116,6 +143,7 @@ void Lifecycle::RunStart() {
             c->startQueued = false;
             if (c->enableHookCalled && !c->started) {
                 c->started = true;
+                MarkRunning(*c);
                 c->Start();
             }
         }
@@ -124,11 +152,11 @@ void Lifecycle::RunStart() {
 }
 
 void Lifecycle::RunUpdate() {
-    ForEachStarted(S().hooked[Component::UpdateHook], [](Component& c) { c.Update(); });
+    ForEachRunning(Component::UpdateHook, [](Component& c) { c.Update(); });
 }
 
 void Lifecycle::RunLateUpdate() {
-    ForEachStarted(S().hooked[Component::LateUpdateHook], [](Component& c) { c.LateUpdate(); });
+    ForEachRunning(Component::LateUpdateHook, [](Component& c) { c.LateUpdate(); });
 }
 
 void Lifecycle::SendApplicationPause(bool paused) {
@@ -169,7 +197,12 @@ void Lifecycle::FlushDestroyed() {
         for (size_t i = 0; i < s.all.size(); ++i) s.all[i]->slot = i;
         for (int h = 0; h < Component::kHookCount; ++h) {
             std::erase(s.hooked[h], nullptr);
-            for (size_t i = 0; i < s.hooked[h].size(); ++i) s.hooked[h][i]->hookSlots[h] = i;
+            s.running[h].resize(s.hooked[h].size());
+            for (size_t i = 0; i < s.hooked[h].size(); ++i) {
+                Component& c = *s.hooked[h][i];
+                c.hookSlots[h] = i;
+                s.running[h][i] = c.started && c.enableHookCalled;
+            }
         }
         s.holes = false;
     }
@@ -178,6 +211,7 @@ void Lifecycle::FlushDestroyed() {
 void Lifecycle::DestroyComponentNow(Component& c) {
     if (c.enableHookCalled) {
         c.enableHookCalled = false;
+        MarkRunning(c);
         c.OnDisable();
     }
     if (c.awoken) c.OnDestroy();
@@ -190,6 +224,7 @@ void Lifecycle::DisableHooks(SceneObject& object) {
         Component& c = *object.components[i];
         if (c.enableHookCalled) {
             c.enableHookCalled = false;
+            MarkRunning(c);
             c.OnDisable();
         }
     }

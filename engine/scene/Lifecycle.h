@@ -51,8 +51,12 @@ private:
     friend class AwakeBatch;
     friend class Component;
     static void Forget(Component& component);
+    // Keeps a pass's copy of "started and enabled" in step with the component's.
+    static void MarkRunning(Component& component);
     template <class Hook>
     static void ForEachStarted(std::vector<Component*>& list, Hook hook);
+    template <class Call>
+    static void ForEachRunning(Component::Hook hook, Call call);
 };
 
 }  // namespace engine

@@ -132,6 +132,22 @@ INSTANTIATE_TEST_SUITE_P(
               "B.Start",     "A.Update",   "B.Update",    "A.LateUpdate", "B.LateUpdate",
               "draw",        "|",          "A.OnDisable", "A.OnEnable",   "A.OnDisable",
               "B.OnDisable", "draw",       "|",           "A.OnEnable",   "B.OnEnable"}},
+        Case{"a component switched off or on by an earlier one's Update follows in the same pass",
+             [](Harness& t) {
+                 Recorder& a = Make("A");
+                 Recorder& b = Make("B");
+                 Recorder& c = Make("C");
+                 t.Step();
+                 c.SetEnabled(false);
+                 calls.clear();
+                 a.onUpdate = [&b, &c] {
+                     b.SetEnabled(false);
+                     c.SetEnabled(true);
+                 };
+                 t.Step();
+             },
+             {"A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.OnDisable", "C.OnEnable", "C.Update",
+              "A.LateUpdate", "C.LateUpdate", "draw", "|"}},
         Case{"a component added to an inactive object wakes when the object is activated",
              [](Harness& t) {
                  SceneObject& o = SceneObject::Create("A");
