@@ -21,12 +21,11 @@ struct BodySync {
         position = t.Position().XY();
         rotation = t.Rotation().z;
     }
-    // Whether the body had to jump.
-    bool Push(b2Body& body, const Transform& t) {
+    // Whether the object moved since, and so the body has to jump to the new record.
+    bool Follow(const Transform& t) {
         Vec2 now = t.Position().XY();
         float turn = t.Rotation().z;
         if (now == position && turn == rotation) return false;
-        body.SetTransform({now.x, now.y}, turn * kDegToRad);
         position = now;
         rotation = turn;
         return true;

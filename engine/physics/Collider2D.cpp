@@ -65,6 +65,7 @@ void Collider2D::Attach() {
         float bodyRotation = bt.Rotation().z;
         frame.position = Rotate((t.Position() - bt.Position()).XY(), -bodyRotation);
         frame.rotationDegrees = t.Rotation().z - bodyRotation;
+        rb->SyncBody();  // Box2D reads the pose to place the new mass
         body = rb->Body();
         rigidbody = rb;
     } else if (!rb) {
@@ -90,6 +91,7 @@ void Collider2D::Attach() {
 
 void Collider2D::Detach() {
     if (fixture) Physics2D::ShapeChanged(*this);  // while it is still what it was
+    if (rigidbody) rigidbody->SyncBody();
     if (fixture && !ownBody) fixture->GetBody()->DestroyFixture(fixture);
     if (rigidbody) rigidbody->centerKnown = false;
     if (ownBody) ownBody->GetWorld()->DestroyBody(ownBody);
@@ -99,7 +101,9 @@ void Collider2D::Detach() {
 }
 
 bool Collider2D::PushTransform() {
-    return ownBody && sync.Push(*ownBody, Object().transform);
+    if (!ownBody || !sync.Follow(Object().transform)) return false;
+    ownBody->SetTransform({sync.position.x, sync.position.y}, sync.rotation * kDegToRad);
+    return true;
 }
 
 }  // namespace engine

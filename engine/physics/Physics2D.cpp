@@ -61,7 +61,7 @@ struct Swept {
     // Where it joined the world: a pair is kept the same way round, the earlier first,
     // however the sweep meets it.
     size_t joined;
-    const b2Body* body;
+    const b2Transform* pose;
     uint32_t layerBit;
     bool moves;
     float reach;  // how far the shape reaches from its body's origin, however it turns
@@ -118,6 +118,10 @@ bool IsMover(const Collider2D& c) {
     return c.AttachedRigidbody() && c.AttachedRigidbody()->Moves();
 }
 
+const b2Transform& PoseOf(const Collider2D& c) {
+    return IsMover(c) ? c.AttachedRigidbody()->Pose() : c.Fixture()->GetBody()->GetTransform();
+}
+
 float ReachOf(const b2Fixture& f) {
     const b2Shape& shape = *f.GetShape();
     b2Transform none;
@@ -136,7 +140,7 @@ float ReachOf(const b2Fixture& f) {
 // The order of the step before is nearly right, so an insertion sort has little to do.
 void Sweep(World& w) {
     for (Swept& s : w.swept) {
-        b2Vec2 p = s.body->GetPosition();
+        b2Vec2 p = s.pose->p;
         s.box = {{p.x - s.reach, p.y - s.reach}, {p.x + s.reach, p.y + s.reach}};
     }
     for (auto i = w.swept.begin(); i != w.swept.end(); ++i)
@@ -166,24 +170,19 @@ World& Current(const Scene& scene) {
         uint32_t bit = f ? 1u << c->Object().Layer() : 0;
         bool moves = f && IsMover(*c);
         if (!moves && !(bit & met)) continue;
-        w.swept.push_back({c, i, f->GetBody(), bit, moves, ReachOf(*f), {}});
+        w.swept.push_back({c, i, &PoseOf(*c), bit, moves, ReachOf(*f), {}});
         w.widest = std::max(w.widest, 2 * w.swept.back().reach);
     }
     w.sweptLayers = w.stillLayers & met;
     w.metLayers = met;
     // Sorted in one go first: the sweep's insertion sort is for an order that is nearly right.
     std::sort(w.swept.begin(), w.swept.end(), [](const Swept& a, const Swept& b) {
-        return a.body->GetPosition().x - a.reach < b.body->GetPosition().x - b.reach;
+        return a.pose->p.x - a.reach < b.pose->p.x - b.reach;
     });
     Sweep(w);
     w.stale = false;
     w.layerChangesSeen = scene.LayerChanges();
     return w;
-}
-
-bool Touch(const b2Fixture& a, int32 childA, const b2Fixture& b, int32 childB) {
-    return b2TestOverlap(a.GetShape(), childA, b.GetShape(), childB, a.GetBody()->GetTransform(),
-                         b.GetBody()->GetTransform());
 }
 
 // Notes the pair if it meets under the rules and touches.
@@ -197,7 +196,7 @@ void Consider(const Swept& x, const Swept& y, std::vector<Pair>& into) {
     if (!Physics2D::LayersCollide(a.Object().Layer(), b.Object().Layer())) return;
     for (int32 ca = 0; ca < fa.GetShape()->GetChildCount(); ++ca)
         for (int32 cb = 0; cb < fb.GetShape()->GetChildCount(); ++cb)
-            if (Touch(fa, ca, fb, cb)) {
+            if (b2TestOverlap(fa.GetShape(), ca, fb.GetShape(), cb, PoseOf(a), PoseOf(b))) {
                 into.push_back({&a, &b});
                 return;
             }
@@ -384,9 +383,9 @@ struct CircleProbe {
                 box.upperBound + b2Vec2(kNearMargin, kNearMargin)};
     }
 
-    bool Touches(const b2Fixture& f) const {
-        const b2Shape* shape = f.GetShape();
-        const b2Transform& xf = f.GetBody()->GetTransform();
+    bool Touches(const Collider2D& c) const {
+        const b2Shape* shape = c.Fixture()->GetShape();
+        const b2Transform& xf = PoseOf(c);
         for (int32 child = 0; child < shape->GetChildCount(); ++child) {
             b2AABB childBox;
             shape->ComputeAABB(&childBox, xf, child);
@@ -461,7 +460,7 @@ int Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
                 std::find(missed.begin(), missed.begin() + missedCount, f) !=
                     missed.begin() + missedCount)
                 return true;
-            if (!(*skip && (*skip)(*c)) && probe->Touches(*f)) {
+            if (!(*skip && (*skip)(*c)) && probe->Touches(*c)) {
                 out[count++] = c;
                 return count < static_cast<int>(out.size());
             }
@@ -476,8 +475,7 @@ int Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
     if (query.mask) w.world.QueryAABB(&query, probe.box);
     int count = query.count;
     ForSweptNear(w, layerMask, probe.box, [&](Collider2D& c) {
-        if (count < static_cast<int>(results.size()) && !(skip && skip(c)) &&
-            probe.Touches(*c.Fixture()))
+        if (count < static_cast<int>(results.size()) && !(skip && skip(c)) && probe.Touches(c))
             results[count++] = &c;
     });
     return count;
@@ -501,7 +499,7 @@ int Physics2D::RayCastAll(Vec2 origin, Vec2 direction, float distance, uint32_t 
                {std::max(origin.x, end.x), std::max(origin.y, end.y)}};
     ForSweptNear(w, layerMask, box, [&](Collider2D& c) {
         for (int32 child = 0; child < c.Fixture()->GetShape()->GetChildCount(); ++child)
-            if (b2RayCastOutput out; c.Fixture()->RayCast(&out, ray, child))
+            if (b2RayCastOutput out; c.Fixture()->GetShape()->RayCast(&out, ray, PoseOf(c), child))
                 note(c, ray.p1 + out.fraction * (ray.p2 - ray.p1), out.normal, out.fraction);
     });
     return NearestEach(found, results);
@@ -522,7 +520,7 @@ int Physics2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float di
             b2ShapeCastInput input;
             input.proxyA.Set(shape, child);
             input.proxyB.Set(&circle, 0);
-            input.transformA = f.GetBody()->GetTransform();
+            input.transformA = PoseOf(c);
             input.transformB.Set({origin.x, origin.y}, 0);
             input.translationB = {end.x - origin.x, end.y - origin.y};
             b2ShapeCastOutput output;
@@ -544,13 +542,14 @@ int Physics2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float di
 namespace {
 
 // Distance from `point` to one child of a shape (an edge of a chain, say).
-b2DistanceOutput DistanceToChild(const b2Fixture& f, int32 child, Vec2 point) {
+b2DistanceOutput DistanceToChild(const b2Fixture& f, const b2Transform& pose, int32 child,
+                                 Vec2 point) {
     b2CircleShape dot;
     dot.m_radius = 0;
     b2DistanceInput input;
     input.proxyA.Set(f.GetShape(), child);
     input.proxyB.Set(&dot, 0);
-    input.transformA = f.GetBody()->GetTransform();
+    input.transformA = pose;
     input.transformB.Set({point.x, point.y}, 0);
     input.useRadii = false;
     b2SimplexCache cache;
@@ -570,7 +569,8 @@ struct ChildQuery {
     bool QueryCallback(int32 proxyId) {
         auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
         if (proxy->fixture != fixture) return true;
-        b2DistanceOutput out = DistanceToChild(*fixture, proxy->childIndex, point);
+        b2DistanceOutput out =
+            DistanceToChild(*fixture, fixture->GetBody()->GetTransform(), proxy->childIndex, point);
         if (bestDistance < 0 || out.distance < bestDistance) {
             bestDistance = out.distance;
             best = {out.pointA.x, out.pointA.y};
@@ -591,7 +591,7 @@ Vec2 Physics2D::ClosestPoint(const Collider2D& collider, Vec2 point) {
         Vec2 best = point;
         float bestDistance = -1;
         for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-            b2DistanceOutput out = DistanceToChild(*f, child, point);
+            b2DistanceOutput out = DistanceToChild(*f, PoseOf(collider), child, point);
             if (bestDistance < 0 || out.distance < bestDistance) {
                 bestDistance = out.distance;
                 best = {out.pointA.x, out.pointA.y};

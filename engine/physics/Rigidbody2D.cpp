@@ -21,7 +21,7 @@ void ForEachCollider(SceneObject& object, Visit visit) {
 }  // namespace
 
 float Rigidbody2D::Rotation() const {
-    return body ? body->GetAngle() / kDegToRad : Object().transform.Rotation().z;
+    return body ? angle / kDegToRad : Object().transform.Rotation().z;
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
@@ -29,18 +29,39 @@ void Rigidbody2D::SetRotation(float degrees) {
         Object().transform.SetRotation(Quat::Euler(degrees));
         return;
     }
-    body->SetTransform(body->GetPosition(), degrees * kDegToRad);
-    centerKnown = false;
+    Place(pose.p, degrees * kDegToRad);
 }
 
 Vec2 Rigidbody2D::Position() const {
     if (!body) return Object().transform.Position().XY();
-    b2Vec2 p = body->GetPosition();
-    return {p.x, p.y};
+    return {pose.p.x, pose.p.y};
+}
+
+// The same sums as b2Body::SetTransform; a body that moves keeps them to itself, as
+// nothing in Box2D reads where it stands until SyncBody.
+void Rigidbody2D::Place(b2Vec2 position, float radians) {
+    angle = radians;
+    if (!Moves()) {
+        body->SetTransform(position, radians);
+        pose = body->GetTransform();
+        centerKnown = false;
+        return;
+    }
+    pose.Set(position, radians);
+    center = b2Mul(pose, body->GetLocalCenter());
+    centerKnown = true;
+    bodyCurrent = false;
+}
+
+void Rigidbody2D::SyncBody() {
+    if (!body || bodyCurrent) return;
+    body->SetTransform(pose.p, angle);
+    bodyCurrent = true;
 }
 
 // A body at rest joins Box2D's tree; one that moves is kept out of it.
 void Rigidbody2D::SetBodyType(BodyType type) {
+    SyncBody();
     bodyType = type;
     if (!body) return;
     body->SetType(Moves() ? b2_dynamicBody : b2_staticBody);
@@ -58,6 +79,9 @@ void Rigidbody2D::OnEnable() {
     def.angle = t.Rotation().z * kDegToRad;
     def.enabled = !Moves();
     body = Physics2D::WorldOf(Object().GetScene()).CreateBody(&def);
+    pose = body->GetTransform();
+    angle = body->GetAngle();
+    bodyCurrent = true;
     centerKnown = false;
     sync.Record(t);
     Physics2D::Register(*this);
@@ -80,8 +104,8 @@ void Rigidbody2D::OnDisable() {
 }
 
 bool Rigidbody2D::PushTransform() {
-    if (!sync.Push(*body, Object().transform)) return false;
-    centerKnown = false;
+    if (!sync.Follow(Object().transform)) return false;
+    Place({sync.position.x, sync.position.y}, sync.rotation * kDegToRad);
     return true;
 }
 
@@ -93,13 +117,10 @@ void Rigidbody2D::Advance(float seconds) {
     centerKnown = true;
     b2Vec2 v(velocity.x, velocity.y);
     center += seconds * v;
-    float angle = body->GetAngle();
-    // The body's turn was set from this same angle.
-    const b2Rot& turn = body->GetTransform().q;
-    body->SetTransform(center - b2Mul(turn, body->GetLocalCenter()), angle);
+    pose.p = center - b2Mul(pose.q, body->GetLocalCenter());
+    bodyCurrent = false;
     Transform& t = Object().transform;
-    b2Vec2 p = body->GetPosition();
-    t.SetPosition({p.x, p.y, t.Position().z});
+    t.SetPosition({pose.p.x, pose.p.y, t.Position().z});
     t.SetRotation(Quat::Euler(angle / kDegToRad));
     sync.Record(t);
 }

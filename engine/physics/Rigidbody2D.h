@@ -30,6 +30,9 @@ public:
     bool Moves() const { return bodyType != BodyType::Static; }
 
     b2Body* Body() const { return body; }
+    // Where the body stands. Box2D's copy of a moving body's pose is put right only
+    // before Box2D itself reads it (a shape or the body type changes).
+    const b2Transform& Pose() const { return pose; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -41,13 +44,19 @@ private:
     bool PushTransform();
     // The step: the centre of mass along the velocity, and the object after the body.
     void Advance(float seconds);
+    // Puts the body where b2Body::SetTransform would.
+    void Place(b2Vec2 position, float radians);
+    void SyncBody();
 
     b2Body* body = nullptr;
     BodySync sync;
     Vec2 velocity;
-    // Where the centre of mass is, kept apart from the body's transform so that steps
-    // add up exactly as a Box2D world's would. Box2D's own is right again whenever
-    // anything else moved the body or changed its shapes.
+    b2Transform pose;
+    float angle = 0;
+    bool bodyCurrent = true;  // Box2D's copy of the pose is this one
+    // Where the centre of mass is, kept apart from the pose so that steps add up exactly
+    // as a Box2D world's would. Not known only after a shape or the body type changed,
+    // and then Box2D's own is right.
     b2Vec2 center;
     bool centerKnown = false;
 };

@@ -120,6 +120,21 @@ TEST_F(PhysicsTest, MovingAnObjectByHandMovesItsBody) {
               0);
 }
 
+// A shape that changes under a moving body weighs it again where it stands now.
+TEST_F(PhysicsTest, AMovingBodyKeepsItsCourseWhenItsShapeChanges) {
+    engine::Rigidbody2D& a = Mover("A", {0, 0});
+    a.SetVelocity({3, 0});
+    Frames(30);  // 25 steps of 0.02 s
+    auto& box = *a.Object().GetComponent<engine::BoxCollider2D>();
+    box.size = {2, 0.5f};
+    box.Refresh();
+    Frames(30);
+    EXPECT_NEAR(a.Position().x, 3, 1e-3);
+    std::array<engine::Collider2D*, 4> hits{};
+    EXPECT_EQ(
+        engine::Physics2D::OverlapCircle({3.9f, 0}, 0.05f, engine::Physics2D::kAllLayers, hits), 1);
+}
+
 TEST_F(PhysicsTest, QueriesReportEachColliderOnceNearestFirst) {
     SceneObject& track = SceneObject::Create("Track");
     track.transform.SetPosition({0, 1});
