@@ -384,15 +384,40 @@ struct CircleProbe {
     }
 
     bool Touches(const Collider2D& c) const {
-        const b2Shape* shape = c.Fixture()->GetShape();
-        const b2Transform& xf = PoseOf(c);
-        for (int32 child = 0; child < shape->GetChildCount(); ++child) {
-            b2AABB childBox;
-            shape->ComputeAABB(&childBox, xf, child);
-            if (b2TestOverlap(childBox, near) && b2TestOverlap(&circle, 0, shape, child, at, xf))
-                return true;
-        }
+        const b2Fixture& f = *c.Fixture();
+        if (f.GetBody()->IsEnabled() && f.GetShape()->GetChildCount() > 1) return AnyEdgeTouches(f);
+        for (int32 child = 0; child < f.GetShape()->GetChildCount(); ++child)
+            if (ChildTouches(f, PoseOf(c), child)) return true;
         return false;
+    }
+
+    bool ChildTouches(const b2Fixture& f, const b2Transform& xf, int32 child) const {
+        b2AABB childBox;
+        f.GetShape()->ComputeAABB(&childBox, xf, child);
+        return b2TestOverlap(childBox, near) &&
+               b2TestOverlap(&circle, 0, f.GetShape(), child, at, xf);
+    }
+
+    // A chain in the tree: only the edges whose tree boxes meet `near` (each holds its
+    // edge's own box) can pass the test above.
+    bool AnyEdgeTouches(const b2Fixture& f) const {
+        struct Edges {
+            const CircleProbe* probe;
+            const b2BroadPhase* broadPhase;
+            const b2Fixture* fixture;
+            bool touches = false;
+            bool QueryCallback(int32 proxyId) {
+                auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+                if (proxy->fixture == fixture &&
+                    probe->ChildTouches(*fixture, fixture->GetBody()->GetTransform(),
+                                        proxy->childIndex))
+                    touches = true;
+                return !touches;
+            }
+        };
+        Edges edges{this, &f.GetBody()->GetWorld()->GetContactManager().m_broadPhase, &f};
+        edges.broadPhase->Query(&edges, near);
+        return edges.touches;
     }
 };
 
