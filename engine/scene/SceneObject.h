@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -67,15 +71,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components)
-            if (auto* found = dynamic_cast<T*>(c.get()); found && !c->destroyRequested)
-                return found;
+            if (auto* found = As<T>(*c); found && !c->destroyRequested) return found;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components)
-            if (auto* f = dynamic_cast<T*>(c.get()); f && !c->destroyRequested) found.push_back(f);
+            if (auto* f = As<T>(*c); f && !c->destroyRequested) found.push_back(f);
         return found;
     }
     // This object first, then its descendants depth first.
@@ -118,6 +121,36 @@ private:
     void RefreshHierarchy();
 
     static inline SceneObject* constructing = nullptr;
+
+    // The component as a T, if it is one. Whether it is, is worked out once per concrete
+    // type, for the whole run: a dynamic_cast that fails compares type names all the
+    // way up.
+    template <class T>
+    static T* As(Component& c) {
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return &c;
+        } else {
+            struct Known {
+                const std::type_info* type;
+                bool is;
+            };
+            static std::array<Known, 32> known;
+            static size_t count = 0;
+            const std::type_info* type = &typeid(c);
+            auto* seen = std::find_if(known.begin(), known.begin() + count,
+                                      [type](const Known& k) { return k.type == type; });
+            if (seen == known.begin() + count) {
+                bool is = dynamic_cast<T*>(&c) != nullptr;
+                if (count == known.size()) return is ? dynamic_cast<T*>(&c) : nullptr;
+                known[count++] = {type, is};
+            }
+            if (!seen->is) return nullptr;
+            if constexpr (std::is_base_of_v<Component, T>)
+                return static_cast<T*>(&c);
+            else
+                return dynamic_cast<T*>(&c);
+        }
+    }
 
     std::string name;
     std::string tag = "Untagged";

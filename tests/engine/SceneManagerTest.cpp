@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/ObjectRef.h"
@@ -110,6 +111,44 @@ TEST_F(SceneManagerTest, ComponentLookupSearchesTheObjectThenChildrenOrParents) 
     leaf.SetActive(false);
     EXPECT_EQ(middle.GetComponentInChildren<Marker>(), nullptr);
     EXPECT_EQ(middle.GetComponentInChildren<Marker>(true), &onLeaf);
+}
+
+struct Greeter {
+    virtual ~Greeter() = default;
+    int loudness = 7;
+};
+class Base : public engine::Component {};
+class Derived : public Base, public Greeter {};
+template <int N>
+class Numbered : public engine::Component {};
+
+// Lookups remember which concrete types are which, so each is asked twice, and past the
+// number of types they remember.
+TEST_F(SceneManagerTest, ComponentLookupFindsBasesAndInterfacesAtTheirOwnAddresses) {
+    SceneObject& plain = SceneObject::Create("Plain");
+    Base& base = plain.AddComponent<Base>();
+    SceneObject& both = SceneObject::Create("Both");
+    Derived& derived = both.AddComponent<Derived>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(plain.GetComponent<Base>(), &base);
+        EXPECT_EQ(plain.GetComponent<Derived>(), nullptr);
+        EXPECT_EQ(plain.GetComponent<Greeter>(), nullptr);
+        EXPECT_EQ(both.GetComponent<Base>(), static_cast<Base*>(&derived));
+        EXPECT_EQ(both.GetComponent<Derived>(), &derived);
+        ASSERT_EQ(both.GetComponent<Greeter>(), static_cast<Greeter*>(&derived));
+        EXPECT_EQ(both.GetComponent<Greeter>()->loudness, 7);
+    }
+    SceneObject& many = SceneObject::Create("Many");
+    [&]<int... N>(std::integer_sequence<int, N...>) {
+        (many.AddComponent<Numbered<N>>(), ...);
+        EXPECT_EQ(many.GetComponents<engine::Component>().size(), sizeof...(N));
+        EXPECT_EQ(many.GetComponents<Numbered<39>>().size(), 1u);
+        EXPECT_EQ(many.GetComponent<Base>(), nullptr);
+    }
+    (std::make_integer_sequence<int, 40>());
+    many.AddComponent<Derived>();
+    EXPECT_NE(many.GetComponent<Base>(), nullptr);
+    EXPECT_NE(many.GetComponent<Greeter>(), nullptr);
 }
 
 TEST_F(SceneManagerTest, ReparentingKeepsTheWorldPlaceUnlessAskedNotTo) {
