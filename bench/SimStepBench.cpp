@@ -106,23 +106,31 @@ BENCHMARK(BM_SimStep)->Name("sim_steps")->Unit(benchmark::kMillisecond)->Iterati
 constexpr double kPlayedSeconds = 75;
 
 // Simulated seconds per wall second of that level in play, here in this process: the
-// level is loaded before the clock starts, as start-up has its own figure.
+// level is loaded before the clock starts, as start-up has its own figure. The best of a
+// few plays, as the machine is shared: a busy neighbour only ever slows one down.
+constexpr int kPlays = 3;
+
 void BM_SimSpeed(benchmark::State& state) {
     for (auto _ : state) {
-        engine::Engine engine;
-        std::optional<engine::InputScript> script = PrepareLevel(state, kLevel);
-        if (!script) return;
-        engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(kLevel - 1));
-        engine::Engine::OnReadInput().Subscribe([&] { script->PushDue(engine::Time::GameTime()); });
-        // The first frame builds the scene.
-        engine.Frame(engine::HeadlessHost::kFrameSeconds);
-        double begunAt = engine::Time::GameTime();
-        Clock::time_point begun = Clock::now();
-        while (engine::Time::GameTime() < kPlayedSeconds)
+        double best = 0;
+        for (int play = 0; play < kPlays; ++play) {
+            engine::Engine engine;
+            std::optional<engine::InputScript> script = PrepareLevel(state, kLevel);
+            if (!script) return;
+            engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(kLevel - 1));
+            engine::Engine::OnReadInput().Subscribe(
+                [&] { script->PushDue(engine::Time::GameTime()); });
+            // The first frame builds the scene.
             engine.Frame(engine::HeadlessHost::kFrameSeconds);
-        double wall = std::chrono::duration<double>(Clock::now() - begun).count();
-        state.counters["sim_speed_x"] = (engine::Time::GameTime() - begunAt) / wall;
-        state.counters["sim_speed_level_still_on"] = LevelStillOn();
+            double begunAt = engine::Time::GameTime();
+            Clock::time_point begun = Clock::now();
+            while (engine::Time::GameTime() < kPlayedSeconds)
+                engine.Frame(engine::HeadlessHost::kFrameSeconds);
+            double wall = std::chrono::duration<double>(Clock::now() - begun).count();
+            best = std::max(best, (engine::Time::GameTime() - begunAt) / wall);
+            state.counters["sim_speed_level_still_on"] = LevelStillOn();
+        }
+        state.counters["sim_speed_x"] = best;
     }
 }
 BENCHMARK(BM_SimSpeed)->Name("sim_speed")->Unit(benchmark::kMillisecond)->Iterations(1);
