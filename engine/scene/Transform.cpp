@@ -32,6 +32,7 @@ const Transform::WorldValues& Transform::World() const {
 void Transform::Moved() {
     if (!worldKnown) return;
     worldKnown = false;
+    ++changes;
     for (size_t i = 0; i < owner.ChildCount(); ++i) owner.Child(i).transform.Moved();
 }
 

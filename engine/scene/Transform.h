@@ -37,6 +37,9 @@ public:
     // This transform and all below it work their world values out afresh (the parent
     // changed, say).
     void Moved();
+    // Goes up whenever the world values change after being read: one who read them and
+    // sees the same count knows they still hold.
+    unsigned Changes() const { return changes; }
 
 private:
     struct WorldValues {
@@ -59,6 +62,7 @@ private:
     Vec3 localScale = Vec3::One();
     // Whenever this is stale, so is every one below it.
     mutable bool worldKnown = false;
+    unsigned changes = 0;
     mutable WorldValues world;
 };
 
