@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace engine {
 
@@ -53,11 +54,30 @@ Vec3 VertexPath::PointAtDistance(float distance) const {
     return vertices[lo] + (vertices[hi] - vertices[lo]) * f;
 }
 
+// The nearest of a few vertices bounds the answer from above. Along the path nothing
+// comes nearer to `point` faster than the distance walked, so from a vertex farther
+// than the bound by some surplus, the segments that end within that surplus are
+// passed over: each is farther than the answer by more than kSlack, far above float
+// error at level sizes, so the answer's bits stay those of a full scan.
 float VertexPath::ClosestDistanceAlongPath(Vec3 point) const {
+    constexpr size_t kBoundStride = 16;
+    constexpr float kSlack = 0.1f;
     if (vertices.size() < 2) return 0;
+    float boundSqr = (vertices.back().XY() - point.XY()).SqrLength();
+    for (size_t i = 0; i < vertices.size(); i += kBoundStride)
+        boundSqr = std::min(boundSqr, (vertices[i].XY() - point.XY()).SqrLength());
+    float bound = std::sqrt(boundSqr) + kSlack;
     float best = 0;
     float bestSqr = -1;
     for (size_t i = 1; i < vertices.size(); ++i) {
+        float surplus = (vertices[i - 1].XY() - point.XY()).Length() - bound;
+        if (surplus > 0) {
+            // The first segment whose end may lie past the surplus.
+            auto end = std::lower_bound(distances.begin() + static_cast<std::ptrdiff_t>(i),
+                                        distances.end(), distances[i - 1] + surplus);
+            if (end == distances.end()) break;
+            i = static_cast<size_t>(end - distances.begin());
+        }
         Vec2 a = vertices[i - 1].XY();
         Vec2 ab = vertices[i].XY() - a;
         float lengthSqr = ab.SqrLength();

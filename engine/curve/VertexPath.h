@@ -21,6 +21,8 @@ public:
     Vec3 PointAtDistance(float distance) const;
     float ClosestDistanceAlongPath(Vec3 point) const;
     const std::vector<Vec3>& Vertices() const { return vertices; }
+    // From the start, per vertex.
+    const std::vector<float>& Distances() const { return distances; }
     // 0 at the first vertex, 1 at the last.
     float TimeAt(size_t vertex) const { return length > 0 ? distances[vertex] / length : 0; }
 

@@ -22,10 +22,19 @@ const Transform::WorldValues& Transform::World() const {
         world.rotation = localRotation;
         world.scale = localScale;
     }
-    world.cos = std::cos(world.rotation.Radians());
-    world.sin = std::sin(world.rotation.Radians());
+    world.turnKnown = false;
     world.inverseKnown = false;
     worldKnown = true;
+    return world;
+}
+
+const Transform::WorldValues& Transform::Turned() const {
+    World();
+    if (!world.turnKnown) {
+        world.cos = std::cos(world.rotation.Radians());
+        world.sin = std::sin(world.rotation.Radians());
+        world.turnKnown = true;
+    }
     return world;
 }
 
@@ -62,7 +71,7 @@ void Transform::SetRotation(Quat world) {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    const WorldValues& w = World();
+    const WorldValues& w = Turned();
     return w.position + Quat::RotateBy(w.cos, w.sin, Vec3::Scale(w.scale, local));
 }
 

@@ -30,8 +30,8 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 point) const;
     // The object's local +x and +y axes in the world.
-    Vec3 Right() const { return Quat::RotateBy(World().cos, World().sin, {1, 0, 0}); }
-    Vec3 Up() const { return Quat::RotateBy(World().cos, World().sin, {0, 1, 0}); }
+    Vec3 Right() const { return Quat::RotateBy(Turned().cos, Turned().sin, {1, 0, 0}); }
+    Vec3 Up() const { return Quat::RotateBy(Turned().cos, Turned().sin, {0, 1, 0}); }
 
     SceneObject& Owner() const { return owner; }
     // This transform and all below it work their world values out afresh (the parent
@@ -46,6 +46,9 @@ private:
         Vec3 position;
         Quat rotation;
         Vec3 scale;
+        // Of the turn, worked out on the first question that needs them: most steps
+        // a moving vehicle is asked only where it is.
+        bool turnKnown = false;
         float cos = 1;
         float sin = 0;
         // Of the opposite turn, worked out on the first way back into local space.
@@ -54,6 +57,8 @@ private:
         float inverseSin = 0;
     };
     const WorldValues& World() const;
+    // The world values with the cosine and sine of the turn known.
+    const WorldValues& Turned() const;
     const Transform* ParentTransform() const;
 
     SceneObject& owner;

@@ -26,6 +26,7 @@ void PathPoints::UpdatePathPoints(float newDivisionSize) {
 // running float sum stops moving on a long track). Single precision on purpose: a
 // length of 1.0 in steps of 0.2 gives five points.
 void PathPoints::Sample() {
+    ++revision;
     ForgetSearches();
     points.Clear();
     float length = path.PathLength();

@@ -28,6 +28,8 @@ public:
     float TotalDistance() const { return divisionSize * static_cast<float>(points.Count()); }
     // The live list: re-sampling refills this same object.
     const PerformantList<engine::Vec3>& ToList() const { return points; }
+    // Grows each time the points are sampled anew: what was worked out from them is stale.
+    unsigned Revision() const { return revision; }
 
     int ClosestIndex(engine::Vec3 position, bool lessPrecision = false);
     // The track's collider changed: the quick search answers afresh.
@@ -75,6 +77,7 @@ private:
     PerformantList<engine::Vec3> points{kCapacity};
     std::unique_ptr<FastSearchClosestIndex> fastSearch;
     float divisionSize;
+    unsigned revision = 0;
 };
 
 }  // namespace game

@@ -31,20 +31,18 @@ bool VehicleDetection::Probe(engine::Vec2 at, float radius, std::span<engine::Co
 // then no probe would find anything either.
 bool VehicleDetection::AnythingAround() {
     constexpr float kMargin = 0.05f;
-    engine::Vec2 center = (probes.front() + probes.back()) / 2;
-    float reach = 0;
-    for (engine::Vec2 p : probes) reach = std::max(reach, (p - center).Length());
-    return Probe(center, reach + searchRadius + kMargin, aroundArray);
+    return Probe(probesCenter, probesReach + searchRadius + kMargin, aroundArray);
 }
 
-void VehicleDetection::FixedUpdate() {
-    if (!active || !movement || !vehicle || !vehicle->Enabled()) return;
-    Path* track = movement->CurrentPath();
-    if (!track) return;
-    PathPoints& points = track->GetPathPoints();
-    bool normal = track->PathType() == Path::Type::Normal;
-    float m = normal && movement->CurrentDirection() == Direction::Backward ? -1.0f : 1.0f;
-    float s = points.ConvertIndexToDistance(movement->CurrentPathPointIndex());
+// The index moves on only every few steps, so most steps the probes stand where they
+// stood.
+void VehicleDetection::PlaceProbes(Path& track, bool normal, bool backward, int index) {
+    PathPoints& points = track.GetPathPoints();
+    ProbesFrom from{track.InstanceId(), points.Revision(), index, backward, normal};
+    if (from == probesFrom) return;
+    probesFrom = from;
+    float m = backward ? -1.0f : 1.0f;
+    float s = points.ConvertIndexToDistance(index);
     probes.clear();
     for (int i = 1; i <= searchDivision; ++i) {
         float d =
@@ -52,6 +50,19 @@ void VehicleDetection::FixedUpdate() {
         if (loopedSearch && normal && d > points.TotalDistance()) d -= points.TotalDistance();
         probes.push_back(points.GetPointAtDistance(d).XY());
     }
+    if (probes.empty()) return;
+    probesCenter = (probes.front() + probes.back()) / 2;
+    probesReach = 0;
+    for (engine::Vec2 p : probes) probesReach = std::max(probesReach, (p - probesCenter).Length());
+}
+
+void VehicleDetection::FixedUpdate() {
+    if (!active || !movement || !vehicle || !vehicle->Enabled()) return;
+    Path* track = movement->CurrentPath();
+    if (!track) return;
+    bool normal = track->PathType() == Path::Type::Normal;
+    bool backward = normal && movement->CurrentDirection() == Direction::Backward;
+    PlaceProbes(*track, normal, backward, movement->CurrentPathPointIndex());
     bool found = false;
     if (!probes.empty() && AnythingAround())
         for (engine::Vec2 at : probes)

@@ -11,6 +11,7 @@
 
 namespace game {
 
+class Path;
 class Vehicle;
 class VehicleMovement;
 
@@ -34,6 +35,17 @@ public:
     void FixedUpdate() override;
 
 private:
+    // What the probes were placed from; the same again places them the same.
+    struct ProbesFrom {
+        int track = -1;
+        unsigned revision = 0;
+        int index = 0;
+        bool backward = false;
+        bool normal = false;
+        bool operator==(const ProbesFrom&) const = default;
+    };
+
+    void PlaceProbes(Path& track, bool normal, bool backward, int index);
     bool Probe(engine::Vec2 at, float radius, std::span<engine::Collider2D*> hits);
     bool AnythingAround();
 
@@ -44,6 +56,9 @@ private:
     std::array<engine::Collider2D*, 20> collisionArray{};
     std::array<engine::Collider2D*, engine::Physics2D::kMaxQueryHits> aroundArray{};
     std::vector<engine::Vec2> probes;  // kept between steps
+    ProbesFrom probesFrom;
+    engine::Vec2 probesCenter;
+    float probesReach = 0;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -41,6 +42,46 @@ TEST_F(PathPointsTest, MarksFallOnWholeStepsAlongALongTrack) {
     PathPoints& p = MakeTrack({{0, 0}, {399.9f, 0}}).GetPathPoints();
     ASSERT_EQ(p.Count(), 2000);
     EXPECT_NEAR(p.ToList()[1999].x, 1999 * 0.2f, 1e-3);
+}
+
+// The closest-point search passes over far segments; it must answer, bit for bit, what
+// a scan of every segment answers, on a long winding track that comes back near itself.
+TEST_F(PathPointsTest, ClosestDistanceIsThatOfAFullScan) {
+    std::vector<Vec3> polyline;
+    for (int k = 0; k <= 4000; ++k) {
+        float t = static_cast<float>(k) * 0.01f;
+        polyline.push_back({t * std::cos(t) * 0.6f, t * std::sin(3 * t) * 0.4f, 0});
+    }
+    engine::VertexPath path;
+    path.Build(polyline, false);
+    const auto& v = path.Vertices();
+    const auto& d = path.Distances();
+    auto fullScan = [&v, &d](Vec3 point) {
+        float best = 0;
+        float bestSqr = -1;
+        for (size_t i = 1; i < v.size(); ++i) {
+            engine::Vec2 a = v[i - 1].XY();
+            engine::Vec2 ab = v[i].XY() - a;
+            float lengthSqr = ab.SqrLength();
+            float f = lengthSqr > 0 ? std::clamp(engine::Vec2::Dot(point.XY() - a, ab) / lengthSqr,
+                                                 0.0f, 1.0f)
+                                    : 0;
+            float sqr = (a + ab * f - point.XY()).SqrLength();
+            if (bestSqr < 0 || sqr < bestSqr) {
+                bestSqr = sqr;
+                best = d[i - 1] + (d[i] - d[i - 1]) * f;
+            }
+        }
+        return best;
+    };
+    int checked = 0;
+    for (float x = -25; x <= 25; x += 0.37f)
+        for (float y = -17; y <= 17; y += 0.41f) {
+            Vec3 point{x, y, 0};
+            ASSERT_EQ(path.ClosestDistanceAlongPath(point), fullScan(point)) << x << ", " << y;
+            ++checked;
+        }
+    EXPECT_GT(checked, 10000);
 }
 
 // One track, 11 points at x = 0, 0.2, … 2.0; every rule of the three measures.

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "engine/curve/BezierPath.h"
 #include "engine/time/Time.h"
 #include "game/track/OptimizedPath.h"
 #include "game/track/PathConstructor.h"
@@ -198,6 +200,31 @@ TEST_F(TrainTest, DetectionReachesOneRadiusPastItsFarthestProbe) {
         Frames(3);
         EXPECT_EQ(detection.AnyVehicleDetected(), gap < 1) << "rear at " << gap << " radii";
     }
+}
+
+// Probes are kept while the engine's index stays; a track sampled anew moves them.
+TEST_F(TrainTest, DetectionLooksAlongATrackSampledAnew) {
+    game::Path& track = MakeTrack({{-10, 0}, {10, 0}});
+    game::Train& looker = SpawnTrain(track, 0);
+    game::Train& beside = SpawnTrain(track, 0, game::ColorType::Blue);
+    looker.StopMoving();
+    beside.StopMoving();
+    Frame();
+    auto& detection = *looker.Object().GetComponent<game::VehicleDetection>();
+    int index = looker.Movement()->CurrentPathPointIndex();
+    game::PathPoints& points = track.GetPathPoints();
+    float probe =
+        points.GetPointAtDistance(points.ConvertIndexToDistance(index) + detection.searchDistance)
+            .x;
+    beside.EngineObject()->transform.SetPosition({probe, 4, 0});
+    Frames(3);
+    ASSERT_FALSE(detection.AnyVehicleDetected());
+    track.Object().GetComponent<engine::BezierPath>()->SetAnchors({{-10, 4}, {10, 4}}, std::nullopt,
+                                                                  false);
+    track.UpdatePath();
+    Frames(3);
+    ASSERT_EQ(looker.Movement()->CurrentPathPointIndex(), index);
+    EXPECT_TRUE(detection.AnyVehicleDetected()) << "the probes moved with the track";
 }
 
 }  // namespace
