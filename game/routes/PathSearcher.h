@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
@@ -50,6 +51,15 @@ private:
     engine::Vec2 clampedHitPoint;
     float _pathHitPoint_Time = 0;
     std::array<engine::Collider2D*, 20> overlappedPathArray{};
+    // Level tracks stand still for the whole level, so a finger held still points at the
+    // track it found last time.
+    struct Nearest {
+        engine::Vec2 aim;
+        float radius = 0;
+        unsigned mask = 0;
+        Path* path = nullptr;
+    };
+    std::optional<Nearest> nearestFound;
     static inline std::array<engine::RaycastHit2D, 10> searchPathCache{};
 };
 
