@@ -136,8 +136,11 @@ bool PathSearcher::ValidPathFound(bool& pathAngleFailed) {
         PathPoints& points = currentPath->GetPathPoints();
         _pathHitPoint_Time = points.GetTimeAtPoint(hit, true);
         clampedHitPoint = hit;
-        if (auto* ends = currentPath->Object().GetComponent<PathEndPoints>();
-            ends && !ends->IsWithinLimit(_pathHitPoint_Time)) {
+        if (currentPath != endsTrack) {
+            endsTrack = currentPath;
+            ends = currentPath->Object().GetComponent<PathEndPoints>();
+        }
+        if (ends && !ends->IsWithinLimit(_pathHitPoint_Time)) {
             _pathHitPoint_Time = ends->ClampWithinLimit(_pathHitPoint_Time);
             clampedHitPoint = points.GetPointAtTime(_pathHitPoint_Time).XY();
         }

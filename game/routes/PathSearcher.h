@@ -12,6 +12,7 @@ namespace game {
 class InputManager;
 class Path;
 class PathConnector;
+class PathEndPoints;
 class VehiclePathQueue;
 
 // Finds the track the finger points at and where the new route would join it: the
@@ -60,6 +61,9 @@ private:
         Path* path = nullptr;
     };
     std::optional<Nearest> nearestFound;
+    // The exits of the track last aimed at, whose parts stay as they are all level.
+    Path* endsTrack = nullptr;
+    PathEndPoints* ends = nullptr;
     static inline std::array<engine::RaycastHit2D, 10> searchPathCache{};
 };
 
