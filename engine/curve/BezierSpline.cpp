@@ -18,9 +18,9 @@ void BezierSpline::UpdateLength() {
         CubicBezier c{a.position, a.rightHandle, b.leftHandle, b.position};
         c.Flatten(c.SmoothSteps(), polyline);
     }
-    distances.push_back(0);
+    distances.resize(polyline.size());  // emptied above: the first is 0
     for (size_t i = 1; i < polyline.size(); ++i)
-        distances.push_back(distances.back() + Vec3::Distance(polyline[i - 1], polyline[i]));
+        distances[i] = distances[i - 1] + Vec3::Distance(polyline[i - 1], polyline[i]);
     length = distances.back();
 }
 
