@@ -27,6 +27,8 @@ public:
     float FindNearestPointTo(Vec3 worldPoint, int divisions = 100) const;
 
 private:
+    Vec3 PointAt(float distance, size_t hi) const;
+
     std::vector<Vec3> polyline;
     std::vector<float> distances;
     float length = 0;

@@ -27,7 +27,8 @@ void ConnectorPath::CreatePath(const CurveData& data, float divisionSize) {
 void ConnectorPath::CreateDetailedPath() {
     if (!path) return;
     path->DivisionSize = 0.2f;
-    path->UpdatePath();
+    // Only the spacing changes: the curve was measured when it was last built.
+    path->Path::UpdatePath();
 }
 
 void ConnectorPath::CreatePathSprite() {

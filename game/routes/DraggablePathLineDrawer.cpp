@@ -23,6 +23,7 @@ engine::Rgba DraggablePathLineDrawer::VehicleColor() const {
 
 void DraggablePathLineDrawer::Init(DraggablePath& parent, PathConnector& c) {
     connector = &c;
+    endsTrack = nullptr;
     if (!lineDrawerTemplate) return;
     for (auto* drawer : {&pathDrawer, &loopPathDrawer}) {
         PathLineDrawer* line = SpawnManager::Spawn(*lineDrawerTemplate, &parent.Object());
@@ -50,7 +51,10 @@ void DraggablePathLineDrawer::DrawPath(const PerformantList<PathDrawerData>& lis
     }
     main->DrawPaths({list.begin(), list.end()});
     if (loop) {
-        auto* ends = snapped->Object().GetComponent<PathEndPoints>();
+        if (snapped != endsTrack) {
+            endsTrack = snapped;
+            ends = snapped->Object().GetComponent<PathEndPoints>();
+        }
         if (ends) {
             Direction travel = TravelOf(*connector);
             engine::Vec3 entry =

@@ -13,7 +13,9 @@
 namespace game {
 
 class DraggablePath;
+class Path;
 class PathConnector;
+class PathEndPoints;
 
 // Draws the route in the vehicle's colour, and the usable part of the target track;
 // white, in the blocked look, when something stands in the way.
@@ -34,6 +36,9 @@ private:
     PathConnector* connector = nullptr;
     engine::ObjectRef<PathLineDrawer> pathDrawer;
     engine::ObjectRef<PathLineDrawer> loopPathDrawer;
+    // The exits of the track last snapped onto, whose parts stay as they are all level.
+    Path* endsTrack = nullptr;
+    PathEndPoints* ends = nullptr;
     bool isUsingBlockedMat = false;
     bool hasChangedColor = false;
 };

@@ -58,8 +58,11 @@ void PathSearcher::Search() {
 Path* PathSearcher::SearchPathNearestToInput() {
     float radius = inputManager.PathSnapRadius();
     Vec2 aim = tapWorldPosition.XY();
-    int count =
-        engine::Physics2D::OverlapCircle(aim, radius, pathConnector.PathMask, overlappedPathArray);
+    unsigned mask = pathConnector.PathMask;
+    if (nearestFound && Vec2::SameBits(nearestFound->aim, aim) &&
+        Vec2::SameBits(nearestFound->radius, radius) && nearestFound->mask == mask)
+        return nearestFound->path;
+    int count = engine::Physics2D::OverlapCircle(aim, radius, mask, overlappedPathArray);
     float best = radius * radius;
     engine::Collider2D* found = nullptr;
     for (int i = 0; i < count; ++i) {
@@ -69,7 +72,8 @@ Path* PathSearcher::SearchPathNearestToInput() {
             found = overlappedPathArray[i];
         }
     }
-    return found ? found->Object().GetComponent<Path>() : nullptr;
+    nearestFound = {aim, radius, mask, found ? found->Object().GetComponent<Path>() : nullptr};
+    return nearestFound->path;
 }
 
 // The track the vehicle is on, or, on a connector, the one queued after it.
@@ -132,8 +136,11 @@ bool PathSearcher::ValidPathFound(bool& pathAngleFailed) {
         PathPoints& points = currentPath->GetPathPoints();
         _pathHitPoint_Time = points.GetTimeAtPoint(hit, true);
         clampedHitPoint = hit;
-        if (auto* ends = currentPath->Object().GetComponent<PathEndPoints>();
-            ends && !ends->IsWithinLimit(_pathHitPoint_Time)) {
+        if (currentPath != endsTrack) {
+            endsTrack = currentPath;
+            ends = currentPath->Object().GetComponent<PathEndPoints>();
+        }
+        if (ends && !ends->IsWithinLimit(_pathHitPoint_Time)) {
             _pathHitPoint_Time = ends->ClampWithinLimit(_pathHitPoint_Time);
             clampedHitPoint = points.GetPointAtTime(_pathHitPoint_Time).XY();
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
@@ -11,6 +12,7 @@ namespace game {
 class InputManager;
 class Path;
 class PathConnector;
+class PathEndPoints;
 class VehiclePathQueue;
 
 // Finds the track the finger points at and where the new route would join it: the
@@ -50,6 +52,18 @@ private:
     engine::Vec2 clampedHitPoint;
     float _pathHitPoint_Time = 0;
     std::array<engine::Collider2D*, 20> overlappedPathArray{};
+    // Level tracks stand still for the whole level, so a finger held still points at the
+    // track it found last time.
+    struct Nearest {
+        engine::Vec2 aim;
+        float radius = 0;
+        unsigned mask = 0;
+        Path* path = nullptr;
+    };
+    std::optional<Nearest> nearestFound;
+    // The exits of the track last aimed at, whose parts stay as they are all level.
+    Path* endsTrack = nullptr;
+    PathEndPoints* ends = nullptr;
     static inline std::array<engine::RaycastHit2D, 10> searchPathCache{};
 };
 

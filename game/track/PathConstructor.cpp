@@ -24,19 +24,19 @@ OptimizedPath* PathConstructor::Create(std::span<const engine::Vec2> points,
         return nullptr;
     }
     // The spline first, so the track finds it when it wakes.
-    engine::BezierSpline& spline = GetOrAdd<engine::BezierSpline>(object);
-    OptimizedPath& track = GetOrAdd<OptimizedPath>(object);
+    if (!spline) spline = &GetOrAdd<engine::BezierSpline>(object);
+    if (!track) track = &GetOrAdd<OptimizedPath>(object);
     size_t handle = 0;
-    auto& keys = spline.keyPoints;
+    auto& keys = spline->keyPoints;
     for (size_t k = 0; k < keys.size() && k < points.size(); ++k) {
         keys[k].position = points[k];
         if (k > 0 && handle < handlePos.size()) keys[k].leftHandle = handlePos[handle++];
         if (k + 1 < keys.size() && handle < handlePos.size())
             keys[k].rightHandle = handlePos[handle++];
     }
-    track.DivisionSize = divisionSize;
-    track.UpdatePath();
-    return &track;
+    track->DivisionSize = divisionSize;
+    track->UpdatePath();
+    return track;
 }
 
 }  // namespace game

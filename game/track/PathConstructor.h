@@ -5,6 +5,10 @@
 #include "engine/math/Vec2.h"
 #include "engine/scene/SceneObject.h"
 
+namespace engine {
+class BezierSpline;
+}
+
 namespace game {
 
 class OptimizedPath;
@@ -21,6 +25,9 @@ public:
 
 private:
     engine::SceneObject& object;
+    // Found or added by the first build; the object keeps them.
+    engine::BezierSpline* spline = nullptr;
+    OptimizedPath* track = nullptr;
 };
 
 }  // namespace game

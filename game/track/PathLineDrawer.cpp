@@ -1,5 +1,6 @@
 #include "game/track/PathLineDrawer.h"
 
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/GameDebug.h"
 
@@ -19,14 +20,17 @@ void PathLineDrawer::DrawPath(const PathDrawerData& data) {
     DrawPaths({&data, 1});
 }
 
+// The points are only ever drawn: with no device to draw on (a headless run that takes
+// no picture) they need not be gathered every step.
 void PathLineDrawer::DrawPaths(std::span<const PathDrawerData> records) {
     if (!line) return;
+    line->Show();
+    if (!engine::RenderSystem::Device()) return;
     list.Clear();
     for (const PathDrawerData& record : records)
         if (record.path)
             record.path->GetPathPoints().ToListFromToPosition(list, record.StartPosition,
                                                               record.EndPosition, 1, 0, true);
-    line->Show();
     line->SetPositions(list);
 }
 
