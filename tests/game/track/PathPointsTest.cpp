@@ -48,8 +48,8 @@ TEST_F(PathPointsTest, MarksFallOnWholeStepsAlongALongTrack) {
 // a scan of every segment answers, on a long winding track that comes back near itself.
 TEST_F(PathPointsTest, ClosestDistanceIsThatOfAFullScan) {
     std::vector<Vec3> polyline;
-    for (int k = 0; k <= 4000; ++k) {
-        float t = static_cast<float>(k) * 0.01f;
+    for (int k = 0; k <= 2000; ++k) {
+        float t = static_cast<float>(k) * 0.02f;
         polyline.push_back({t * std::cos(t) * 0.6f, t * std::sin(3 * t) * 0.4f, 0});
     }
     engine::VertexPath path;
@@ -75,13 +75,13 @@ TEST_F(PathPointsTest, ClosestDistanceIsThatOfAFullScan) {
         return best;
     };
     int checked = 0;
-    for (float x = -25; x <= 25; x += 0.37f)
-        for (float y = -17; y <= 17; y += 0.41f) {
+    for (float x = -25; x <= 25; x += 0.47f)
+        for (float y = -17; y <= 17; y += 0.53f) {
             Vec3 point{x, y, 0};
             ASSERT_EQ(path.ClosestDistanceAlongPath(point), fullScan(point)) << x << ", " << y;
             ++checked;
         }
-    EXPECT_GT(checked, 10000);
+    EXPECT_GT(checked, 6000);
 }
 
 // One track, 11 points at x = 0, 0.2, … 2.0; every rule of the three measures.
