@@ -46,7 +46,8 @@ void CarriageFill::Update() {
     }
     if (filled) return;
     float target = TargetValue();
-    float step = Smoothness * engine::Time::DeltaTime();
+    if (current == target) return;  // the bar already shows it, as it does most frames
+    float step = Smoothness * dt;
     current =
         current < target ? std::min(target, current + step) : std::max(target, current - step);
     Show(current);
