@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -69,14 +67,15 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components)
-            if (auto* found = As<T>(c.get()); found && !c->destroyRequested) return found;
+            if (auto* found = dynamic_cast<T*>(c.get()); found && !c->destroyRequested)
+                return found;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components)
-            if (auto* f = As<T>(c.get()); f && !c->destroyRequested) found.push_back(f);
+            if (auto* f = dynamic_cast<T*>(c.get()); f && !c->destroyRequested) found.push_back(f);
         return found;
     }
     // This object first, then its descendants depth first.
@@ -111,16 +110,6 @@ private:
     friend class Lifecycle;
     friend class Scene;
     friend class SceneManager;
-
-    // A final type is told by its exact type, far cheaper than a cast that walks the
-    // hierarchy of every component it passes.
-    template <class T>
-    static T* As(Component* c) {
-        if constexpr (std::is_final_v<T>)
-            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
-        else
-            return dynamic_cast<T*>(c);
-    }
 
     SceneObject(std::string name, Scene& scene);
     void Attach(std::unique_ptr<Component> component);

@@ -32,7 +32,7 @@ struct UiRect {
 // anchor point moved by Offset, and scaling happens about it. Size is added to the
 // anchors' span (with equal anchors it is simply the size). The element's id is its
 // object's name.
-class RectTransform final : public Component {
+class RectTransform : public Component {
 public:
     Vec2 AnchorMin{0.5f, 0.5f};
     Vec2 AnchorMax{0.5f, 0.5f};
