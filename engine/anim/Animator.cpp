@@ -17,10 +17,12 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> value) {
 
 void Animator::Bind(std::string property, std::function<void(const float*)> set) {
     bindings.push_back({std::move(property), std::move(set), {}});
+    if (state) FindBindings();
 }
 
 void Animator::BindFrames(std::string property, std::function<void(const std::string&)> show) {
     bindings.push_back({std::move(property), {}, std::move(show)});
+    if (state) FindBindings();
 }
 
 void Animator::Play(const std::string& name) {
@@ -39,6 +41,7 @@ void Animator::Play(const std::string& name) {
     time = 0;
     ended = false;
     shownFrames.assign(state->frameTracks.size(), -1);
+    FindBindings();
     Apply();
 }
 
@@ -54,12 +57,23 @@ bool Animator::TriggerSet(const std::string& trigger) const {
     return std::find(triggers.begin(), triggers.end(), trigger) != triggers.end();
 }
 
-const Animator::Binding* Animator::Find(const std::string& property, bool frames) const {
-    for (const Binding& b : bindings)
+int Animator::Find(const std::string& property, bool frames) const {
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        const Binding& b = bindings[i];
         if (b.property == property &&
             (frames ? static_cast<bool>(b.show) : static_cast<bool>(b.set)))
-            return &b;
-    return nullptr;
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Animator::FindBindings() {
+    trackBindings.clear();
+    for (const AnimationTrack& track : state->tracks)
+        trackBindings.push_back(Find(track.property, false));
+    frameBindings.clear();
+    for (const FrameTrack& track : state->frameTracks)
+        frameBindings.push_back(Find(track.property, true));
 }
 
 bool Animator::TakeTrigger() {
@@ -106,9 +120,9 @@ void Animator::End() {
 // Each track eased between the keys around the state's time; pictures shown only
 // when they change.
 void Animator::Apply() {
-    for (const AnimationTrack& track : state->tracks) {
-        const Binding* binding = Find(track.property, false);
-        if (!binding || track.keys.empty()) continue;
+    for (size_t t = 0; t < state->tracks.size(); ++t) {
+        const AnimationTrack& track = state->tracks[t];
+        if (trackBindings[t] < 0 || track.keys.empty()) continue;
         const AnimationKey* a = &track.keys.front();
         const AnimationKey* b = a;
         for (const AnimationKey& k : track.keys) {
@@ -120,12 +134,11 @@ void Animator::Apply() {
         float e = span > 0 ? Easing::Apply(track.ease, (time - a->time) / span) : 1;
         float v[4];
         for (int i = 0; i < track.count; ++i) v[i] = a->value[i] + (b->value[i] - a->value[i]) * e;
-        binding->set(v);
+        bindings[static_cast<size_t>(trackBindings[t])].set(v);
     }
     for (size_t i = 0; i < state->frameTracks.size(); ++i) {
         const FrameTrack& track = state->frameTracks[i];
-        const Binding* binding = Find(track.property, true);
-        if (!binding || track.frames.empty()) continue;
+        if (frameBindings[i] < 0 || track.frames.empty()) continue;
         int count = static_cast<int>(track.frames.size());
         int frame = state->duration > 0
                         ? std::min(count - 1, static_cast<int>(time / state->duration *
@@ -133,7 +146,7 @@ void Animator::Apply() {
                         : count - 1;
         if (frame == shownFrames[i]) continue;
         shownFrames[i] = frame;
-        binding->show(track.frames[frame]);
+        bindings[static_cast<size_t>(frameBindings[i])].show(track.frames[frame]);
     }
 }
 

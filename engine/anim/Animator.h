@@ -49,7 +49,9 @@ private:
     };
     void Apply();
     void End();
-    const Binding* Find(const std::string& property, bool frames) const;
+    int Find(const std::string& property, bool frames) const;
+    // Which binding each track of the playing state sets, or -1.
+    void FindBindings();
     bool TakeTrigger();
 
     std::shared_ptr<const AnimatorController> controller;
@@ -58,6 +60,8 @@ private:
     float time = 0;
     bool ended = false;
     std::vector<Binding> bindings;
+    std::vector<int> trackBindings;
+    std::vector<int> frameBindings;
     std::vector<std::string> triggers;
     std::vector<int> shownFrames;
 };

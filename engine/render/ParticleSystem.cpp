@@ -5,6 +5,7 @@
 
 #include "engine/random/LookRandom.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -68,10 +69,13 @@ void ParticleSystem::Step(float dt) {
         }
     }
     if (alive == 0) return;
+    // Where they are matters only to their picture: with no device to draw on (a
+    // headless run that takes no picture) only their ages, which free their slots, go on.
+    bool drawn = RenderSystem::Device() != nullptr;
     for (Particle& p : particles) {
         if (!p.alive) continue;
         p.age += dt;
-        p.position += p.velocity * dt;
+        if (drawn) p.position += p.velocity * dt;
         if (p.age >= lifetime) {
             p.alive = false;
             --alive;

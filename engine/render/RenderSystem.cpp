@@ -34,7 +34,6 @@ struct StillKey {
 };
 
 struct State {
-    SDL_Renderer* device = nullptr;
     std::vector<Entry> renderers;
     std::vector<Entry> sorted;
     uint64_t sequence = 0;
@@ -87,8 +86,8 @@ void RenderSystem::Remove(Renderer2D& renderer) {
 
 // Geometry without a texture blends by the renderer's draw mode, which starts as none:
 // a see-through panel would cover the screen in the window's renderer.
-void RenderSystem::Attach(SDL_Renderer* device) {
-    S().device = device;
+void RenderSystem::Attach(SDL_Renderer* attached) {
+    device = attached;
     if (device) SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_BLEND);
 }
 
@@ -97,17 +96,13 @@ void RenderSystem::Detach() {
     if (S().still) SDL_DestroyTexture(S().still);
     S().still = nullptr;
     S().stillValid = false;
-    S().device = nullptr;
-}
-
-SDL_Renderer* RenderSystem::Device() {
-    return S().device;
+    device = nullptr;
 }
 
 Vec2 RenderSystem::ViewSize() {
-    if (!S().device) return S().headlessSize;
+    if (!device) return S().headlessSize;
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(S().device, &w, &h);
+    SDL_GetRendererOutputSize(device, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
@@ -117,13 +112,13 @@ void RenderSystem::SetHeadlessViewSize(Vec2 size) {
 
 void RenderSystem::DrawFrame() {
     State& s = S();
-    if (!s.device) return;
+    if (!device) return;
     if (Camera* camera = Camera::Main())
         DrawWorld(*camera);
     else
         Clear({0, 0, 0, 1});
     if (s.screenPass) {
-        s.list.BeginScreen(s.device, ViewSize());
+        s.list.BeginScreen(device, ViewSize());
         s.screenPass(s.list);
         s.list.End();
     }
@@ -143,7 +138,7 @@ void RenderSystem::DrawWorld(const Camera& camera) {
             return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.sequence < b.sequence;
     });
-    s.list.Begin(s.device, camera, ViewSize());
+    s.list.Begin(device, camera, ViewSize());
     auto stillEnd = std::find_if(s.sorted.begin(), s.sorted.end(),
                                  [](const Entry& e) { return !e.renderer->Still; });
     s.frame.view = s.list.CurrentView();
@@ -157,7 +152,7 @@ void RenderSystem::DrawWorld(const Camera& camera) {
     s.last = s.frame;
     auto first = s.sorted.begin();
     if (s.stillValid && s.frame == s.kept) {
-        SDL_RenderCopy(s.device, s.still, nullptr, nullptr);
+        SDL_RenderCopy(device, s.still, nullptr, nullptr);
         first = stillEnd;
     } else {
         Clear(camera.background);
@@ -167,9 +162,9 @@ void RenderSystem::DrawWorld(const Camera& camera) {
 }
 
 void RenderSystem::Clear(Rgba background) {
-    SDL_SetRenderDrawColor(S().device, Channel(background.r), Channel(background.g),
+    SDL_SetRenderDrawColor(device, Channel(background.r), Channel(background.g),
                            Channel(background.b), 255);
-    SDL_RenderClear(S().device);
+    SDL_RenderClear(device);
 }
 
 // Draws the background and the first `count` renderers into the kept picture; without
@@ -186,21 +181,20 @@ void RenderSystem::KeepStill(ptrdiff_t count) {
     }
     if (!s.still) {
         s.still =
-            SDL_CreateTexture(s.device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            SDL_CreateTexture(device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         // Opaque throughout: copied over the frame as it is.
         if (s.still) SDL_SetTextureBlendMode(s.still, SDL_BLENDMODE_NONE);
     }
-    if (!s.still || SDL_SetRenderTarget(s.device, s.still) != 0) return;
+    if (!s.still || SDL_SetRenderTarget(device, s.still) != 0) return;
     Clear(s.frame.background);
     for (ptrdiff_t i = 0; i < count; ++i) s.sorted[static_cast<size_t>(i)].renderer->Draw(s.list);
     s.list.End();
-    SDL_SetRenderTarget(s.device, nullptr);
+    SDL_SetRenderTarget(device, nullptr);
     s.kept = s.frame;
     s.stillValid = true;
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path, std::string& error) {
-    SDL_Renderer* device = S().device;
     Vec2 size = ViewSize();
     if (!device || size.x <= 0) {
         error = "nothing has been drawn";

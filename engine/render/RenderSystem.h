@@ -18,9 +18,9 @@ class Renderer2D;
 // window's renderer, or a software one on a surface for headless pictures.
 class RenderSystem {
 public:
-    static void Attach(SDL_Renderer* device);
+    static void Attach(SDL_Renderer* attached);
     static void Detach();
-    static SDL_Renderer* Device();
+    static SDL_Renderer* Device() { return device; }
     // The device's output in physical pixels; without a device, the size a headless
     // run pretends to have, so pixel rules and cameras work the same.
     static Vec2 ViewSize();
@@ -33,6 +33,9 @@ public:
     static bool SaveScreenshot(const std::string& path, std::string& error);
 
 private:
+    // Inline: every piece of drawn-only work asks it, many times a frame.
+    static inline SDL_Renderer* device = nullptr;
+
     friend class Renderer2D;
     static void DrawWorld(const Camera& camera);
     static void Clear(Rgba background);

@@ -301,8 +301,9 @@ size_t Tweens::RunningCount() {
 // does not run twice as far.
 void Tweens::Update() {
     int64_t frame = Time::FrameCount();
-    for (uint32_t i = 0; i < S().slots.size(); ++i) {
-        Slot& s = S().slots[i];
+    std::vector<Slot>& slots = S().slots;  // may grow meanwhile: each slot is found again
+    for (uint32_t i = 0; i < slots.size(); ++i) {
+        Slot& s = slots[i];
         if (!s.used || s.parent >= 0 || s.bornFrame == frame) continue;
         if (!EngineObject::Find(s.owner)) {
             Free(i);

@@ -28,9 +28,8 @@ RectTransform* RectTransform::Find(std::string_view id) {
     return nullptr;
 }
 
-void RectTransform::RefreshParts() {
+void RectTransform::FindParts() {
     const SceneObject& object = Object();
-    if (object.ComponentCount() == seenComponents) return;
     seenComponents = object.ComponentCount();
     graphic = object.GetComponent<Graphic>();
     group = object.GetComponent<CanvasGroup>();

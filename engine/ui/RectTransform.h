@@ -72,8 +72,12 @@ public:
 private:
     friend class UiSystem;
     friend class UiLayoutPass;
-    // The interface parts on this object, looked up again only when its components change.
-    void RefreshParts();
+    // The interface parts on this object, looked up again only when its components change
+    // (checked here, inline: every element of every frame asks).
+    void RefreshParts() {
+        if (Object().ComponentCount() != seenComponents) FindParts();
+    }
+    void FindParts();
 
     size_t seenComponents = SIZE_MAX;
     Graphic* graphic = nullptr;

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-RectTransform* UiBehaviour::Rect() const {
-    if (!rect) rect = Object().GetComponent<RectTransform>();
+RectTransform* UiBehaviour::FindRect() const {
+    rect = Object().GetComponent<RectTransform>();
     return rect;
 }
 

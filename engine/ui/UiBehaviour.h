@@ -19,7 +19,8 @@ struct PointerEventData {
 // part on it or above it that takes presses, a drag to the first that takes drags.
 class UiBehaviour : public Component {
 public:
-    RectTransform* Rect() const;
+    // Found once, then kept; inline, as every button asks several times a frame.
+    RectTransform* Rect() const { return rect ? rect : FindRect(); }
 
     virtual bool TakesPress() const { return false; }
     virtual bool TakesDrag() const { return false; }
@@ -34,6 +35,8 @@ public:
     virtual void OnScroll(float /*notches*/) {}
 
 private:
+    RectTransform* FindRect() const;
+
     mutable RectTransform* rect = nullptr;
 };
 

@@ -78,7 +78,7 @@ UiRect Intersect(const UiRect& a, const UiRect& b) {
 // Lays out one element inside its parent's frame, then everything under it.
 class UiLayoutPass {
 public:
-    static void Visit(RectTransform& r, RectTransform* parent, const Frame& in) {
+    static void Visit(State& s, RectTransform& r, RectTransform* parent, const Frame& in) {
         r.RefreshParts();
         Vec2 aMin = r.AnchorMin, aMax = r.AnchorMax, pivot = r.Pivot, offset = r.Offset;
         if (in.mirrored) {
@@ -118,8 +118,8 @@ public:
         r.clipped = in.clipped;
         r.clip = in.clip;
         r.parentRect = parent;
-        r.pass = UiSystem::Pass();
-        S().nodes.push_back(&r);
+        r.pass = s.pass;
+        s.nodes.push_back(&r);
         if (r.scroll && r.scroll->IsActiveAndEnabled()) {
             out.clip = in.clipped ? Intersect(in.clip, r.pixelRect) : r.pixelRect;
             out.clipped = true;
@@ -129,7 +129,7 @@ public:
         for (size_t i = 0; i < object.ChildCount(); ++i) {
             SceneObject& child = object.Child(i);
             if (!child.ActiveSelf()) continue;
-            if (auto* rect = child.GetComponent<RectTransform>()) Visit(*rect, &r, out);
+            if (auto* rect = child.GetComponent<RectTransform>()) Visit(s, *rect, &r, out);
         }
     }
     static RectTransform* HitTest(Vec2 p);
@@ -175,7 +175,7 @@ void UiSystem::Refresh() {
         frame.scale = {scale, scale};
         frame.size = e.canvas->SizeFor(view);
         frame.mirrored = e.canvas->RightToLeft;
-        UiLayoutPass::Visit(*root, nullptr, frame);
+        UiLayoutPass::Visit(s, *root, nullptr, frame);
     }
 }
 

@@ -35,18 +35,23 @@ void CarriageFill::StepFlash(float dt) {
     if (t >= 2) flashTime = -1;
 }
 
+void CarriageFill::StepComplete(float dt) {
+    if ((completeTime += dt) < kFillCompleteSeconds) return;
+    completeTime = -1;
+    if (auto* animator = fillComplete ? fillComplete->GetComponent<engine::Animator>() : nullptr)
+        animator->Play("Hidden");
+}
+
+// Every carriage, every frame: the flash and the full mark are stepped apart, only
+// while they play.
 void CarriageFill::Update() {
     float dt = engine::Time::DeltaTime();
-    StepFlash(dt);
-    if (completeTime >= 0 && (completeTime += dt) >= kFillCompleteSeconds) {
-        completeTime = -1;
-        if (auto* animator =
-                fillComplete ? fillComplete->GetComponent<engine::Animator>() : nullptr)
-            animator->Play("Hidden");
-    }
+    if (flashTime >= 0) StepFlash(dt);
+    if (completeTime >= 0) StepComplete(dt);
     if (filled) return;
     float target = TargetValue();
-    float step = Smoothness * engine::Time::DeltaTime();
+    if (current == target) return;  // the bar already shows it, as it does most frames
+    float step = Smoothness * dt;
     current =
         current < target ? std::min(target, current + step) : std::max(target, current - step);
     Show(current);

@@ -44,6 +44,7 @@ public:
 private:
     void Show(float value);
     void StepFlash(float dt);
+    void StepComplete(float dt);
 
     float fillAmount = 0;
     float current = 0;

@@ -23,7 +23,8 @@ VehiclePassengerCarrier* CarriageFillUpdater::CurrentCarrier() const {
 }
 
 void CarriageFillUpdater::Update() {
-    VehiclePassengerCarrier* now = carriage ? carriage->Carrier() : carrier.Get();
+    TrainCarriage* c = carriage.Get();
+    VehiclePassengerCarrier* now = c ? c->Carrier() : carrier.Get();
     if (now != carrier.Get()) Follow(now);
 }
 

@@ -1,5 +1,6 @@
 #include "game/effects/Cloud.h"
 
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -33,9 +34,12 @@ void Cloud::CalculateStateAfterTime(float seconds) {
     DistanceTravelled = Speed * seconds;
 }
 
+// Where a cloud is matters only to its picture: with no device to draw on (a headless
+// run that takes no picture) it need not move. Its distance, which hands it back to
+// the pool, goes on.
 void Cloud::FixedUpdate() {
     float step = engine::Time::FixedDeltaTime();
-    Travel(step);
+    if (engine::RenderSystem::Device()) Travel(step);
     DistanceTravelled += Speed * step;
     if (LifetimeDistance != kUnlimited && DistanceTravelled >= LifetimeDistance)
         SpawnManager::Despawn(&Object());

@@ -48,7 +48,7 @@ void PulseEffect::FollowPath(const PerformantList<engine::Vec3>* route) {
 void PulseEffect::DrawFadingLine(const PerformantList<engine::Vec3>& route) {
     if (!fadingLine) return;
     fadingLine->SetColor(ColorOf(ColorType::None));
-    fadingLine->SetPositions(route);
+    if (engine::RenderSystem::Device()) fadingLine->SetPositions(route);  // only drawn
     fadingLine->Show();
 }
 
@@ -68,7 +68,8 @@ void PulseEffect::Update() {
     endIndex = std::clamp(
         static_cast<int>(std::floor(static_cast<float>(last) * std::min(lerpTimer, 1.0f))), 0,
         last);
-    Object().transform.SetPosition((*points)[endIndex]);
+    // The head is only drawn; the index it reached is what the line and the end go by.
+    if (engine::RenderSystem::Device()) Object().transform.SetPosition((*points)[endIndex]);
     if (lerpTimer >= 1 && !finished) {
         finished = true;
         if (pulseHead) pulseHead->SetEnabled(false);

@@ -27,8 +27,8 @@ void VehicleUIAnimation::Start() {
 // to draw on (a headless run that takes no picture) it need not follow.
 void VehicleUIAnimation::LateUpdate() {
     if (!vehicle) return;
-    engine::Vec3 at = engine::Vec3(vehicle->Position()) + IconOffset;
-    if (engine::RenderSystem::Device())
+    if (engine::RenderSystem::Device()) {
+        engine::Vec3 at = engine::Vec3(vehicle->Position()) + IconOffset;
         for (engine::SceneObject* icon :
              {tap ? tap->Icon() : nullptr, drag ? drag->Icon() : nullptr,
               caution ? caution->Icon() : nullptr})
@@ -36,6 +36,7 @@ void VehicleUIAnimation::LateUpdate() {
                 icon->transform.SetPosition(at);
                 icon->transform.SetRotation(engine::Quat::Identity());
             }
+    }
     if (caution && drag) {
         PathConnector* connector = drag->Connector();
         caution->SetRouteBlocked(connector && connector->SnappedPathBlocked());

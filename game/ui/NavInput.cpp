@@ -30,7 +30,8 @@ bool NavInput::WentDown(Action action) {
     const Keys& k = K();
     auto key = [](int32_t code) { return Input::KeyWentDown(code); };
     auto pad = [](Gamepad::Button b) { return Gamepad::WentDown(b); };
-    bool shift = Input::KeyHeld(k.shiftLeft) || Input::KeyHeld(k.shiftRight);
+    // Asked only by Tab: this runs several times a frame, mostly with no key down.
+    auto shift = [&k] { return Input::KeyHeld(k.shiftLeft) || Input::KeyHeld(k.shiftRight); };
     switch (action) {
         case Action::Up:
             return key(k.up) || pad(Gamepad::Button::Up);
@@ -41,9 +42,9 @@ bool NavInput::WentDown(Action action) {
         case Action::Right:
             return key(k.right) || pad(Gamepad::Button::Right);
         case Action::Next:
-            return (key(k.tab) && !shift) || pad(Gamepad::Button::RightShoulder);
+            return (key(k.tab) && !shift()) || pad(Gamepad::Button::RightShoulder);
         case Action::Previous:
-            return (key(k.tab) && shift) || pad(Gamepad::Button::LeftShoulder);
+            return (key(k.tab) && shift()) || pad(Gamepad::Button::LeftShoulder);
         case Action::Press:
             return key(k.space) || WentDown(Action::Confirm);
         case Action::Confirm:

@@ -77,6 +77,19 @@ TEST_F(AnimatorTest, TriggersWaitForTheirStateAndFramesStepThroughPictures) {
     EXPECT_EQ(shown.size(), 4u) << "an unknown state changes nothing";
 }
 
+// Each state looks its bindings up once; one bound while it plays is found too.
+TEST_F(AnimatorTest, ABindingMadeWhileAStatePlaysIsSet) {
+    auto& late = engine::SceneObject::Create("late").AddComponent<engine::Animator>();
+    late.SetController(Pulse());
+    late.Play("Pulse");
+    float lateScale = 0;
+    late.Bind("scale", [&lateScale](const float* v) { lateScale = v[0]; });
+    Frames(15);
+    EXPECT_NEAR(lateScale, 2, 1e-3);
+    engine::SceneObject::Destroy(late.Object());
+    Frame();
+}
+
 TEST_F(AnimatorTest, RealTimeAnimatorsPlayWhilePaused) {
     animator->Clock = engine::TweenClock::Real;
     engine::Time::SetTimeScale(0);
