@@ -46,22 +46,8 @@ void VehiclePassengerCarrier::SearchForPassengers() {
     engine::Vec2 at = Object().transform.Position().XY();
     int count = engine::Physics2D::OverlapCircle(at, SearchRadius, PassengerMask, found);
     for (int i = 0; i < count; ++i)
-        if (Passenger* passenger = PassengerOf(*found[i])) passenger->GetOnVehicle(this);
-}
-
-// A live collider id is that very collider, on the same object; its passenger stays
-// the object's first until destroyed, as no passenger is ever taken off its object
-// alone.
-Passenger* VehiclePassengerCarrier::PassengerOf(engine::Collider2D& collider) {
-    for (const Known& k : known)
-        if (k.collider == collider.Id())
-            if (Passenger* passenger = k.passenger.Get()) return passenger;
-    Passenger* passenger = collider.Object().GetComponent<Passenger>();
-    if (passenger) {
-        known[nextKnown] = {collider.Id(), passenger};
-        nextKnown = (nextKnown + 1) % known.size();
-    }
-    return passenger;
+        if (auto* passenger = found[i]->Object().GetComponent<Passenger>())
+            passenger->GetOnVehicle(this);
 }
 
 // The count grows only on arrival, so passengers already flying board a full carrier

@@ -5,7 +5,6 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "engine/scene/ObjectRef.h"
 #include "game/core/GameLayers.h"
 
 namespace game {
@@ -40,7 +39,6 @@ public:
 
 protected:
     void SearchForPassengers();
-    Passenger* PassengerOf(engine::Collider2D& collider);
     void CheckIfMaxPassengerBoarded();
 
     int maxPassenger = 20;
@@ -48,16 +46,6 @@ protected:
     GameColorType* colorType = nullptr;
     SlowUpdate* update = nullptr;
     std::array<engine::Collider2D*, engine::Physics2D::kMaxQueryHits> found{};
-
-private:
-    // The last passengers found, by their collider: the same few are around search
-    // after search, and finding one anew casts through its object's components.
-    struct Known {
-        engine::ObjectId collider;
-        engine::ObjectRef<Passenger> passenger;
-    };
-    std::array<Known, 8> known{};
-    size_t nextKnown = 0;
 };
 
 }  // namespace game
