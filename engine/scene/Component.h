@@ -57,6 +57,11 @@ private:
     friend class SceneObject;
     friend class Lifecycle;
 
+    // What the per-frame passes call.
+    bool Running() const { return started && enableHookCalled; }
+    // Whether its type declares hook h.
+    bool Hooked(int h) const { return hooks & (1 << h); }
+
     SceneObject* owner;
     size_t slot = 0;                    // index in the lifecycle's creation-order list
     size_t hookSlots[kHookCount] = {};  // index in each hook's list, where it is on one

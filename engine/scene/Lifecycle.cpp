@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "engine/scene/Scene.h"
 
@@ -37,21 +38,25 @@ void Lifecycle::Register(Component& component) {
     component.slot = s.all.size();
     s.all.push_back(&component);
     for (int h = 0; h < Component::kHookCount; ++h) {
-        if (!(component.hooks & (1 << h))) continue;
+        if (!component.Hooked(h)) continue;
         component.hookSlots[h] = s.hooked[h].size();
         s.hooked[h].push_back(&component);
         s.running[h].push_back(0);
     }
 }
 
+// Where the component stands on hook h's list, if it is on it.
+std::optional<size_t> Lifecycle::HookSlot(const Component& component, int h) {
+    const std::vector<Component*>& list = S().hooked[h];
+    size_t i = component.hookSlots[h];
+    if (component.Hooked(h) && i < list.size() && list[i] == &component) return i;
+    return std::nullopt;
+}
+
 void Lifecycle::MarkRunning(Component& component) {
-    State& s = S();
-    uint8_t running = component.started && component.enableHookCalled;
-    for (int h = 0; h < Component::kHookCount; ++h) {
-        size_t i = component.hookSlots[h];
-        if ((component.hooks & (1 << h)) && i < s.hooked[h].size() && s.hooked[h][i] == &component)
-            s.running[h][i] = running;
-    }
+    for (int h = 0; h < Component::kHookCount; ++h)
+        if (std::optional<size_t> i = HookSlot(component, h))
+            S().running[h][*i] = component.Running();
 }
 
 void Lifecycle::Forget(Component& component) {
@@ -61,11 +66,9 @@ void Lifecycle::Forget(Component& component) {
         s.holes = true;
     }
     for (int h = 0; h < Component::kHookCount; ++h) {
-        std::vector<Component*>& list = s.hooked[h];
-        size_t i = component.hookSlots[h];
-        if ((component.hooks & (1 << h)) && i < list.size() && list[i] == &component) {
-            list[i] = nullptr;
-            s.running[h][i] = 0;
+        if (std::optional<size_t> i = HookSlot(component, h)) {
+            s.hooked[h][*i] = nullptr;
+            s.running[h][*i] = 0;
         }
     }
 }
@@ -116,7 +119,7 @@ void Lifecycle::ForEachStarted(std::vector<Component*>& list, Hook hook) {
     // started yet and so are skipped.
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (c && c->started && c->enableHookCalled) hook(*c);
+        if (c && c->Running()) hook(*c);
     }
 }
 
@@ -201,7 +204,7 @@ void Lifecycle::FlushDestroyed() {
             for (size_t i = 0; i < s.hooked[h].size(); ++i) {
                 Component& c = *s.hooked[h][i];
                 c.hookSlots[h] = i;
-                s.running[h][i] = c.started && c.enableHookCalled;
+                s.running[h][i] = c.Running();
             }
         }
         s.holes = false;

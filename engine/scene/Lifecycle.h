@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -53,6 +54,7 @@ private:
     static void Forget(Component& component);
     // Keeps a pass's copy of "started and enabled" in step with the component's.
     static void MarkRunning(Component& component);
+    static std::optional<size_t> HookSlot(const Component& component, int hook);
     template <class Hook>
     static void ForEachStarted(std::vector<Component*>& list, Hook hook);
     template <class Call>
