@@ -105,30 +105,43 @@ BENCHMARK(BM_SimStep)->Name("sim_steps")->Unit(benchmark::kMillisecond)->Iterati
 // Its solution wins at 75.6 s: 75 s of it are the level in play throughout.
 constexpr double kPlayedSeconds = 75;
 
-// Simulated seconds per wall second of that level in play, here in this process: the
-// level is loaded before the clock starts, as start-up has its own figure. The best of a
-// few plays, as the machine is shared: a busy neighbour only ever slows one down.
+// One level played by its stored solution in a fresh engine, timed while `playing` holds:
+// simulated seconds per wall second, and whether the level was still on at the end. The
+// first frame builds the scene, so start-up, which has its own figure, is left out.
+struct Play {
+    double speed = 0;
+    bool stillOn = false;
+};
+
+template <class Playing>
+std::optional<Play> PlayTimed(benchmark::State& state, int level, Playing playing) {
+    engine::Engine engine;
+    std::optional<engine::InputScript> script = PrepareLevel(state, level);
+    if (!script) return std::nullopt;
+    engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(level - 1));
+    engine::Engine::OnReadInput().Subscribe([&] { script->PushDue(engine::Time::GameTime()); });
+    engine.Frame(engine::HeadlessHost::kFrameSeconds);
+    double begunAt = engine::Time::GameTime();
+    Clock::time_point begun = Clock::now();
+    while (playing()) engine.Frame(engine::HeadlessHost::kFrameSeconds);
+    double wall = std::chrono::duration<double>(Clock::now() - begun).count();
+    return Play{(engine::Time::GameTime() - begunAt) / wall, LevelStillOn() == 1};
+}
+
+// Simulated seconds per wall second of that level in play, here in this process. The
+// best of a few plays, as the machine is shared: a busy neighbour only ever slows one
+// down.
 constexpr int kPlays = 3;
 
 void BM_SimSpeed(benchmark::State& state) {
     for (auto _ : state) {
         double best = 0;
         for (int play = 0; play < kPlays; ++play) {
-            engine::Engine engine;
-            std::optional<engine::InputScript> script = PrepareLevel(state, kLevel);
-            if (!script) return;
-            engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(kLevel - 1));
-            engine::Engine::OnReadInput().Subscribe(
-                [&] { script->PushDue(engine::Time::GameTime()); });
-            // The first frame builds the scene.
-            engine.Frame(engine::HeadlessHost::kFrameSeconds);
-            double begunAt = engine::Time::GameTime();
-            Clock::time_point begun = Clock::now();
-            while (engine::Time::GameTime() < kPlayedSeconds)
-                engine.Frame(engine::HeadlessHost::kFrameSeconds);
-            double wall = std::chrono::duration<double>(Clock::now() - begun).count();
-            best = std::max(best, (engine::Time::GameTime() - begunAt) / wall);
-            state.counters["sim_speed_level_still_on"] = LevelStillOn();
+            std::optional<Play> played =
+                PlayTimed(state, kLevel, [] { return engine::Time::GameTime() < kPlayedSeconds; });
+            if (!played) return;
+            best = std::max(best, played->speed);
+            state.counters["sim_speed_level_still_on"] = played->stillOn ? 1 : 0;
         }
         state.counters["sim_speed_x"] = best;
     }
@@ -141,19 +154,10 @@ void BM_SimSpeedEveryLevel(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> speeds;
         for (int level = 1; level <= 30; ++level) {
-            engine::Engine engine;
-            std::optional<engine::InputScript> script = PrepareLevel(state, level);
-            if (!script) return;
-            engine::SceneManager::LoadScene(game::SceneLoader::FromLevelToScene(level - 1));
-            engine::Engine::OnReadInput().Subscribe(
-                [&] { script->PushDue(engine::Time::GameTime()); });
-            engine.Frame(engine::HeadlessHost::kFrameSeconds);
-            double begunAt = engine::Time::GameTime();
-            Clock::time_point begun = Clock::now();
-            while (LevelStillOn() == 1 && engine::Time::GameTime() < 200)
-                engine.Frame(engine::HeadlessHost::kFrameSeconds);
-            double wall = std::chrono::duration<double>(Clock::now() - begun).count();
-            speeds.push_back((engine::Time::GameTime() - begunAt) / wall);
+            std::optional<Play> played = PlayTimed(
+                state, level, [] { return LevelStillOn() == 1 && engine::Time::GameTime() < 200; });
+            if (!played) return;
+            speeds.push_back(played->speed);
         }
         std::sort(speeds.begin(), speeds.end());
         state.counters["sim_speed_x_slowest_level"] = speeds.front();
