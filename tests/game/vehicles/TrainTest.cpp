@@ -31,6 +31,26 @@ protected:
             parts.push_back(&train.CarriageManager()->GetCarriage(i)->Object());
         return parts;
     }
+    // Two stopped trains on one track, the first looking ahead.
+    struct Lookout {
+        game::Train& looker;
+        game::Train& other;
+        game::VehicleDetection& detection;
+    };
+    Lookout StoppedPair(game::Path& track) {
+        game::Train& looker = SpawnTrain(track, 0);
+        game::Train& other = SpawnTrain(track, 0, game::ColorType::Blue);
+        looker.StopMoving();
+        other.StopMoving();
+        Frame();
+        return {looker, other, *looker.Object().GetComponent<game::VehicleDetection>()};
+    }
+    // Where along x the farthest probe of a train on a straight track stands.
+    static float FarthestProbeX(const Lookout& l, game::Path& track) {
+        game::PathPoints& points = track.GetPathPoints();
+        float at = points.ConvertIndexToDistance(l.looker.Movement()->CurrentPathPointIndex());
+        return points.GetPointAtDistance(at + l.detection.searchDistance).x;
+    }
 };
 
 TEST_F(TrainTest, CarriagesStartInARowBehindTheEngine) {
@@ -181,50 +201,31 @@ TEST_F(TrainTest, StoppingAndSpeedChangesReachEveryPart) {
 // standing just inside that is seen, one just outside is not.
 TEST_F(TrainTest, DetectionReachesOneRadiusPastItsFarthestProbe) {
     game::Path& track = MakeTrack({{-10, 0}, {10, 0}});
-    game::Train& looker = SpawnTrain(track, 0);
-    game::Train& ahead = SpawnTrain(track, 0, game::ColorType::Blue);
-    looker.StopMoving();
-    ahead.StopMoving();
-    Frame();
-    auto& detection = *looker.Object().GetComponent<game::VehicleDetection>();
-    game::PathPoints& points = track.GetPathPoints();
-    float farthest = points
-                         .GetPointAtDistance(points.ConvertIndexToDistance(
-                                                 looker.Movement()->CurrentPathPointIndex()) +
-                                             detection.searchDistance)
-                         .x;
+    Lookout l = StoppedPair(track);
+    float farthest = FarthestProbeX(l, track);
     float halfLength = game::TrainTemplates::kEngineLength * 0.92f / 2;
     for (float gap : {0.9f, 1.1f}) {
-        ahead.EngineObject()->transform.SetPosition(
-            {farthest + detection.searchRadius * gap + halfLength, 0, 0});
+        l.other.EngineObject()->transform.SetPosition(
+            {farthest + l.detection.searchRadius * gap + halfLength, 0, 0});
         Frames(3);
-        EXPECT_EQ(detection.AnyVehicleDetected(), gap < 1) << "rear at " << gap << " radii";
+        EXPECT_EQ(l.detection.AnyVehicleDetected(), gap < 1) << "rear at " << gap << " radii";
     }
 }
 
 // Probes are kept while the engine's index stays; a track sampled anew moves them.
 TEST_F(TrainTest, DetectionLooksAlongATrackSampledAnew) {
     game::Path& track = MakeTrack({{-10, 0}, {10, 0}});
-    game::Train& looker = SpawnTrain(track, 0);
-    game::Train& beside = SpawnTrain(track, 0, game::ColorType::Blue);
-    looker.StopMoving();
-    beside.StopMoving();
-    Frame();
-    auto& detection = *looker.Object().GetComponent<game::VehicleDetection>();
-    int index = looker.Movement()->CurrentPathPointIndex();
-    game::PathPoints& points = track.GetPathPoints();
-    float probe =
-        points.GetPointAtDistance(points.ConvertIndexToDistance(index) + detection.searchDistance)
-            .x;
-    beside.EngineObject()->transform.SetPosition({probe, 4, 0});
+    Lookout l = StoppedPair(track);
+    int index = l.looker.Movement()->CurrentPathPointIndex();
+    l.other.EngineObject()->transform.SetPosition({FarthestProbeX(l, track), 4, 0});
     Frames(3);
-    ASSERT_FALSE(detection.AnyVehicleDetected());
+    ASSERT_FALSE(l.detection.AnyVehicleDetected());
     track.Object().GetComponent<engine::BezierPath>()->SetAnchors({{-10, 4}, {10, 4}}, std::nullopt,
                                                                   false);
     track.UpdatePath();
     Frames(3);
-    ASSERT_EQ(looker.Movement()->CurrentPathPointIndex(), index);
-    EXPECT_TRUE(detection.AnyVehicleDetected()) << "the probes moved with the track";
+    ASSERT_EQ(l.looker.Movement()->CurrentPathPointIndex(), index);
+    EXPECT_TRUE(l.detection.AnyVehicleDetected()) << "the probes moved with the track";
 }
 
 }  // namespace
