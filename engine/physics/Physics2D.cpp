@@ -588,18 +588,20 @@ b2DistanceOutput DistanceToChild(const b2Fixture& f, const b2Transform& pose, in
 struct ChildQuery {
     const b2BroadPhase* broadPhase;
     const b2Fixture* fixture;
+    const b2Transform* pose;
     Vec2 point;
     float bestDistance = -1;
     Vec2 best;
-    bool QueryCallback(int32 proxyId) {
-        auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
-        if (proxy->fixture != fixture) return true;
-        b2DistanceOutput out =
-            DistanceToChild(*fixture, fixture->GetBody()->GetTransform(), proxy->childIndex, point);
+    void Consider(int32 child) {
+        b2DistanceOutput out = DistanceToChild(*fixture, *pose, child, point);
         if (bestDistance < 0 || out.distance < bestDistance) {
             bestDistance = out.distance;
             best = {out.pointA.x, out.pointA.y};
         }
+    }
+    bool QueryCallback(int32 proxyId) {
+        auto* proxy = static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+        if (proxy->fixture == fixture) Consider(proxy->childIndex);
         return true;
     }
 };
@@ -612,20 +614,13 @@ struct ChildQuery {
 Vec2 Physics2D::ClosestPoint(const Collider2D& collider, Vec2 point) {
     const b2Fixture* f = collider.Fixture();
     if (!f) return point;
-    if (!f->GetBody()->IsEnabled()) {  // a mover, outside the tree: its few children
-        Vec2 best = point;
-        float bestDistance = -1;
-        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-            b2DistanceOutput out = DistanceToChild(*f, PoseOf(collider), child, point);
-            if (bestDistance < 0 || out.distance < bestDistance) {
-                bestDistance = out.distance;
-                best = {out.pointA.x, out.pointA.y};
-            }
-        }
-        return best;
-    }
     const b2BroadPhase& broadPhase = f->GetBody()->GetWorld()->GetContactManager().m_broadPhase;
-    ChildQuery query{&broadPhase, f, point, -1, point};
+    ChildQuery query{&broadPhase, f, &PoseOf(collider), point, -1, point};
+    if (!f->GetBody()->IsEnabled()) {  // a mover, outside the tree: its few children
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+            query.Consider(child);
+        return query.bestDistance < 0 ? point : query.best;
+    }
     for (float half = 0.5f; half < 1e5f; half *= 2) {
         query.bestDistance = -1;
         broadPhase.Query(
